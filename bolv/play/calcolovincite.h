@@ -1,0 +1,82 @@
+// The payout table as the payout window lists it, the winnings calculator and
+// its report. Plain C++, no Qt: texts that follow the locale (digit grouping)
+// are the window's; the report takes them as the window shows them.
+//
+// Money is whole lire in 64 bits. A stake is refused before any sum when it is
+// negative or beyond 2^53 lire, so every total and every win, computed in
+// double precision as the payout rules say, is exact and fits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bolv {
+
+extern const char* const NOMISORTI[5];    // "Ambata" .. "Cinquina"
+extern const char* const SORTIPLURALI[5]; // "Ambate" .. "Cinquine"
+
+// The payout for one combination of sorte k (1..5) on a 1-lira stake with n numbers played.
+inline float vincitaunitaria(const std::array<float, 50>& tabella, int k, int n) {
+    return tabella[(k - 1) + 5 * (n - 1)];
+}
+
+// A single-precision value as the general conversion writes it: at most 7
+// significant digits, a blank in front when not negative, no leading zero
+// before the point (" 3", " .5", " 83.33334").
+std::string Strsingolo(float valore);
+
+// One row of the payout window: n numbers played make combinazioni
+// combinations of sorte k, each paying vincita on a 1-lira stake.
+struct Rigavincite {
+    int numeri;
+    int64_t combinazioni;
+    int sorte;
+    float vincita;
+};
+// The 40 rows, n = 1..10 and within it k = 1..n (at most 5).
+std::vector<Rigavincite> righevincite(const std::array<float, 50>& tabella);
+
+constexpr int64_t MASSIMOIMPORTO = int64_t{1} << 53;
+
+// The stakes of the calculator as typed, ambata first.
+using Puntate = std::array<std::string, 5>;
+
+// The sum of the stakes the numbers played allow, each read as the number its
+// text begins with, rounded half to even; nullopt when a stake is beyond
+// MASSIMOIMPORTO either way.
+std::optional<int64_t> totalepuntate(const Puntate& puntate, int giocati);
+
+// "Calcola": refused (messaggio not empty) or the counts and wins per sorte,
+// the gross win, the win after the 3% deduction and the net result.
+struct Calcolovincite {
+    std::string messaggio;
+    std::array<std::string, 5> combinazioni; // "---" not playable, " 0", " 10"
+    std::array<double, 5> vincite{};         // per sorte (shown where playable)
+    int64_t lorda = 0;
+    double netta = 0;     // lorda x 0.97
+    double risultato = 0; // netta less the stakes
+};
+Calcolovincite calcolavincite(const std::array<float, 50>& tabella, int giocati, int sortiti,
+                              const Puntate& puntate);
+
+// What the report prints, as the window shows it.
+struct Rapportovincite {
+    int giocati = 0;
+    int sortiti = 0;
+    Puntate puntate;
+    std::array<std::string, 5> combinazioni;
+    std::array<std::string, 5> vincite;
+    std::string lorda, netta, risultato;
+};
+// A report line as pieces: each text goes to its character column (from 1;
+// 0 where the text just follows).
+using Rigarapporto = std::vector<std::pair<int, std::string>>;
+std::vector<Rigarapporto> rapportovincite(const Rapportovincite& r);
+// The lines laid out: a column the line already passes starts a new line.
+std::vector<std::string> righetesto(const std::vector<Rigarapporto>& rapporto);
+
+} // namespace bolv
