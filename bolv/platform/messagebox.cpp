@@ -45,9 +45,11 @@ QWidget* boxParent() {
     return QApplication::activeWindow();
 }
 
-Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                  Answer defaultButton) {
+    if (buttons == Buttons::Ok) defaultButton = Answer::Ok;
     if (BoxSeam* seam = BoxSeam::active()) {
-        seam->shown_.append({ShownBox::Message, text, title, buttons, icon, {}});
+        seam->shown_.append({ShownBox::Message, text, title, buttons, icon, {}, defaultButton});
         if (buttons == Buttons::Ok) return Answer::Ok;
         if (seam->answers_.empty()) return seam->defaultAnswer_;
         const Answer a = seam->answers_.front();
@@ -59,6 +61,8 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
                     boxParent());
     if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("&Sì"));
     if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&No"));
+    if (buttons == Buttons::YesNo)
+        box.setDefaultButton(defaultButton == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -75,13 +79,14 @@ void message(const QString& text, const QString& title, Icon icon) {
     messageBox(text, Buttons::Ok, icon, title);
 }
 
-bool ask(const QString& text, const QString& title, Icon icon) {
-    return messageBox(text, Buttons::YesNo, icon, title) == Answer::Yes;
+bool ask(const QString& text, const QString& title, Icon icon, Answer defaultButton) {
+    return messageBox(text, Buttons::YesNo, icon, title, defaultButton) == Answer::Yes;
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& proposed) {
     if (BoxSeam* seam = BoxSeam::active()) {
-        seam->shown_.append({ShownBox::Input, prompt, title, Buttons::Ok, Icon::None, proposed});
+        seam->shown_.append(
+            {ShownBox::Input, prompt, title, Buttons::Ok, Icon::None, proposed, Answer::Ok});
         if (seam->inputs_.empty()) return {};
         const QString a = seam->inputs_.front();
         seam->inputs_.pop_front();

@@ -24,11 +24,13 @@ enum class Answer { Ok, Yes, No, Cancel };
 
 // A box with OK only. Lone carriage returns in the text show as line breaks.
 void message(const QString& text, const QString& title = defaultTitle(), Icon icon = Icon::None);
-// A Yes/No question; true only when the answer is Yes.
-bool ask(const QString& text, const QString& title = defaultTitle(), Icon icon = Icon::None);
-// The general form of both.
+// A Yes/No question; true only when the answer is Yes. Enter gives the default button's
+// answer (Yes unless told otherwise), Escape gives No.
+bool ask(const QString& text, const QString& title = defaultTitle(), Icon icon = Icon::None,
+         Answer defaultButton = Answer::Yes);
+// The general form of both; defaultButton counts for Yes/No boxes only.
 Answer messageBox(const QString& text, Buttons buttons, Icon icon = Icon::None,
-                  const QString& title = defaultTitle());
+                  const QString& title = defaultTitle(), Answer defaultButton = Answer::Yes);
 // The typed answer, or an empty text when the box is cancelled.
 QString inputBox(const QString& prompt, const QString& title = defaultTitle(),
                  const QString& proposed = {});
@@ -43,6 +45,7 @@ struct ShownBox {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     QString proposed; // input boxes only
+    Answer defaultButton = Answer::Ok; // the button Enter presses
 };
 
 class BoxSeam : public Seam<BoxSeam> {
@@ -59,7 +62,7 @@ class BoxSeam : public Seam<BoxSeam> {
     void clearShown() { shown_.clear(); }
 
   private:
-    friend Answer messageBox(const QString&, Buttons, Icon, const QString&);
+    friend Answer messageBox(const QString&, Buttons, Icon, const QString&, Answer);
     friend QString inputBox(const QString&, const QString&, const QString&);
 
     QList<ShownBox> shown_;
