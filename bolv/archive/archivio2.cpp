@@ -514,8 +514,9 @@ void archivio2::Option1_Click(int indice) {
 bool archivio2::scrivi(const Scritturaarchivio& scrittura, const QString& messaggio) {
     bool scritto = false;
     cambia([&](Stato& st) {
-        scritto =
-            cambiaarchivio(st, scrittura, [messaggio](Stato&) { platform::message(messaggio); });
+        scritto = cambiaarchivio(
+            st, scrittura, [messaggio](Stato&) { platform::message(messaggio); },
+            Momentoannuncio::dopolachiusura);
     });
     return scritto;
 }

@@ -1,13 +1,15 @@
 // The archive browser: what it shows of a draw, the step buttons at the ends, "Vai a data"
 // and "Vai a numero", the print of a draw, and its edits: swap and move (one write each,
 // the end of the archive kept), delete, redate with cancelled or invalid answers, a number
-// edit then "Salva Archivio", a failed write, nothing written in a weekday mode, and the
-// buttons that open the year view and the entry window.
+// edit then "Salva Archivio", the browser closed before a write is announced, a failed
+// write, nothing written in a weekday mode, and the buttons that open the year view and the
+// entry window.
 #include "archiviodiprova.h"
 #include "controlli.h"
 
 #include "archivio2.h"
 #include "cerchio.h"
+#include "interfacciafinestre.h"
 #include "sodi.h"
 
 #include "grid.h"
@@ -66,6 +68,30 @@ int scritture(const prova::Registratore& r) {
 const QString MODIFICATO = QStringLiteral(
     "L'archivio è stato modificato e salvato. Il programma provvederà ora alla sua rilettura.");
 const QString DATANONVALIDA = QStringLiteral("La data inserita non è valida.");
+// The screen of the started program, noting at the first closing of the data windows
+// whether the browser was open and how many boxes had been shown by then.
+class Spia : public Interfacciafinestre {
+  public:
+    Spia(bolvmain& m, const platform::BoxSeam& scatole)
+        : Interfacciafinestre(m), scatole(scatole), precedente(programma().ui) {
+        programma().ui = this;
+    }
+    ~Spia() override { programma().ui = precedente; }
+    void chiudianalisi() override {
+        if (scatoleprima < 0) {
+            scatoleprima = int(scatole.shown().size());
+            browseraperto = platform::registry().isOpen(QString::fromLatin1(nomi::archivio2));
+        }
+        Interfacciafinestre::chiudianalisi();
+    }
+
+    int scatoleprima = -1; // -1: never closed
+    bool browseraperto = false;
+
+  private:
+    const platform::BoxSeam& scatole;
+    Interfaccia* precedente;
+};
 
 } // namespace
 
@@ -93,6 +119,8 @@ class TestArchivio2 : public prova::Provafinestre {
     void modificadata_data();
     void modificadata();
     void numeroesalva();
+    void chiusaprimadelmessaggio_data();
+    void chiusaprimadelmessaggio();
     void modosettimanale();
     void archiviovuoto();
     void annoeinserimento();
@@ -597,6 +625,45 @@ void TestArchivio2::numeroesalva() {
     QCOMPARE(scritture(p.registro), 1);
     const auto file = prova::byte(p.cartella.leggi(QStringLiteral("archivio.dat")));
     QCOMPARE(int(file[indicearchivio(10, 3, 2)]), nuovo);
+}
+
+void TestArchivio2::chiusaprimadelmessaggio_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QStringList>("risposte");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("Salva Archivio") << "Command12" << QStringList{} << MODIFICATO;
+    QTest::newRow("Cancella Estrazione") << "Command4" << QStringList{} << MODIFICATO;
+    QTest::newRow("Scambia Estrazioni")
+        << "Command6" << QStringList{"2", "7"}
+        << QStringLiteral("L'archivio è stato modificato e le modifiche sono state salvate. "
+                          "Il programma provvederà ora alla sua rilettura.");
+    QTest::newRow("Sposta Estrazione") << "Command7" << QStringList{"5", "9"} << MODIFICATO;
+    QTest::newRow("Modifica Data") << "Command11" << QStringList{"12", "3", "2001"} << MODIFICATO;
+}
+
+// Each writing command closes the browser, then says the archive was saved: its message
+// never stands in front of the draws as they were.
+void TestArchivio2::chiusaprimadelmessaggio() {
+    QFETCH(QString, comando);
+    QFETCH(QStringList, risposte);
+    QFETCH(QString, messaggio);
+    prova::Avviato a;
+    prova::Finte finte;
+    finte.scatole.setDefaultAnswer(Answer::Yes);
+    a.voce("arcreadmenu")->trigger();
+    QWidget* f = platform::registry().window(QString::fromLatin1(nomi::archivio2));
+    if (comando == QStringLiteral("Command12")) { // a number edited first
+        finte.scatole.queueInput(QStringLiteral("0"));
+        emit griglia(f, "tabestr")->cellDoubleClicked(3, 2);
+    }
+    finte.scatole.clearShown();
+    for (const QString& r : risposte)
+        finte.scatole.queueInput(r);
+    Spia spia(a.m(), finte.scatole);
+    bottone(f, comando)->click();
+    QCOMPARE(finte.scatole.texts().last(), messaggio);
+    QVERIFY(spia.browseraperto);
+    QCOMPARE(spia.scatoleprima, finte.scatole.shown().size() - 1);
 }
 
 void TestArchivio2::modosettimanale() {
