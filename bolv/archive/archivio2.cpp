@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace bolv {
 
@@ -514,8 +513,9 @@ void archivio2::Option1_Click(int indice) {
 bool archivio2::scrivi(const Scritturaarchivio& scrittura, const QString& messaggio) {
     bool scritto = false;
     cambia([&](Stato& st) {
-        scritto =
-            cambiaarchivio(st, scrittura, [messaggio](Stato&) { platform::message(messaggio); });
+        scritto = cambiaarchivio(
+            st, scrittura, [messaggio](Stato&) { platform::message(messaggio); },
+            Momentoannuncio::dopolachiusura);
     });
     return scritto;
 }
@@ -631,16 +631,18 @@ void archivio2::tabestr_DblClick(int r, int c) {
     const QString domanda = QStringLiteral("Modificare questo numero? (") +
                             platform::plainText(s.estr(d, r, c)) + QStringLiteral(" su ") +
                             QString::fromStdString(s.nomiruote[r - 1]) + QStringLiteral(" )");
-    if (platform::messageBox(domanda, platform::Buttons::YesNo, platform::Icon::Critical,
-                             QStringLiteral("Modifica di estratto")) != platform::Answer::Yes)
+    if (!platform::ask(domanda, QStringLiteral("Modifica di estratto"), platform::Icon::Critical,
+                       platform::Answer::No))
         return;
+    // A cancelled or empty answer changes nothing.
     const QString risposta = platform::inputBox(QStringLiteral("Immettere il nuovo valore: "));
-    const double x = platform::leadingValue(risposta);
-    if (!(x >= 0 && x <= 90)) {
-        platform::message(QStringLiteral("Valore immesso non valido."));
+    if (risposta.isEmpty()) return;
+    const Numerodigitato digitato = numerodigitato(s, d, r, c, risposta.toStdString());
+    if (!digitato.numero) {
+        platform::message(QString::fromStdString(digitato.messaggio));
         return;
     }
-    const int n = static_cast<int>(std::nearbyint(x));
+    const int n = *digitato.numero;
     if (!cambia([d, r, c, n](Stato& st) { modificanumero(st, d, r, c, n); })) return;
     tabestr->setTextMatrix(r, c, risposta);
     platform::message(QStringLiteral(

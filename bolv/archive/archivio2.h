@@ -67,7 +67,8 @@ class archivio2 : public Finestra {
     // out of range.
     bool duevalori(const QString& titolo, const QString& primo, const QString& secondo, int& a,
                    int& b);
-    // Writes the archive through the one road of every change, announcing messaggio.
+    // Writes the archive through the one road of every change; once this window is closed
+    // with the other data windows, messaggio tells the user, then everything is recomputed.
     bool scrivi(const Scritturaarchivio& scrittura, const QString& messaggio);
 
     int estrazionecorrente = 0;

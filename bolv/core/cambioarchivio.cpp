@@ -5,10 +5,13 @@
 
 namespace bolv {
 
-bool cambiaarchivio(Stato& s, const Scritturaarchivio& scrivi, const Annuncio& annuncio) {
+bool cambiaarchivio(Stato& s, const Scritturaarchivio& scrivi, const Annuncio& annuncio,
+                    Momentoannuncio momento) {
     if (!scrivi(s)) return false;
-    if (annuncio) annuncio(s);
+    const bool primadichiudere = momento == Momentoannuncio::primadichiudere;
+    if (annuncio && primadichiudere) annuncio(s);
     s.interfaccia().chiudianalisi();
+    if (annuncio && !primadichiudere) annuncio(s);
     elabora(s);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "editazione.h"
 
+#include "nuovaestrazione.h"
 #include "testo.h"
 
 #include <algorithm>
@@ -127,6 +128,21 @@ void ridataestrazione(Stato& s, int d, const Data& data) {
     s.estr(d, 0, 3) = static_cast<int16_t>(data.anno % 100);
     s.estr(d, 0, 4) = static_cast<int16_t>(data.anno / 100);
     s.dateestrazioni[d] = data;
+}
+
+Numerodigitato numerodigitato(const Stato& s, int d, int w, int p, const std::string& risposta) {
+    const double x = Val(risposta);
+    if (!numerico(risposta) || !interoin(x, 0, 90))
+        return {std::nullopt, "Valore immesso non valido."};
+    const int n = static_cast<int>(std::nearbyint(x));
+    const bool estratta = (p == 1 ? n : s.estr(d, w, 1)) != 0;
+    for (int q = 1; q <= 5; ++q)
+        if (q != p && s.estr(d, w, q) == n && (n != 0 || estratta))
+            return {std::nullopt, "Il numero " + std::to_string(n) +
+                                      " è già presente sulla ruota di " + s.nomiruote[w - 1] +
+                                      " di questa estrazione: il valore non è stato "
+                                      "modificato."};
+    return {n, {}};
 }
 
 void modificanumero(Stato& s, int d, int w, int p, int n) {

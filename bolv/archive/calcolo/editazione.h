@@ -38,6 +38,17 @@ std::optional<Data> nuovadata(const std::string& giorno, const std::string& mese
 // Row 0 of draw d takes the date.
 void ridataestrazione(Stato& s, int d, const Data& data);
 
+// The answer typed to correct the number at wheel w, position p of draw d: the number to
+// store (rounded, halves to the even one), or the message that refuses it. Refused: a text
+// that is not a number as a whole ("abc", "0x10"), a value outside 0..90, and a value
+// another position of the wheel holds already. A number other than 0 is never held twice,
+// or the archive could no longer be written; 0 twice is refused, as the entry window does,
+// on a wheel whose first number is not 0, and allowed on one not drawn.
+struct Numerodigitato {
+    std::optional<int> numero;
+    std::string messaggio; // when refused
+};
+Numerodigitato numerodigitato(const Stato& s, int d, int w, int p, const std::string& risposta);
 // The number at wheel w, position p of draw d becomes n, in memory only.
 void modificanumero(Stato& s, int d, int w, int p, int n);
 

@@ -216,7 +216,7 @@ void inserimentoaccoda(Stato& s) {
 bool inserimentointermedio(Stato& s, const std::optional<std::string>& risposta) {
     if (!risposta || risposta->empty()) return false;
     const double valore = Val(*risposta);
-    if (valore < 0 || valore > s.numestrazioni) {
+    if (!numerico(*risposta) || valore < 0 || valore > s.numestrazioni) {
         s.interfaccia().avviso("Il valore inserito non è valido.");
         return false;
     }

@@ -53,8 +53,10 @@ bool numerico(const std::string& testo);
 // "Inserimento Estrazioni": append mode. The caller then shows the entry window.
 void inserimentoaccoda(Stato& s);
 // "Inserimento Intermedio" with the input box's answer (nullopt: cancelled). Menu and
-// toolbar alike change the mode only on a valid answer. True when the entry window is to
-// be shown; an invalid answer shows "Il valore inserito non è valido.".
+// toolbar alike change the mode only on a valid answer: a number (see numerico) from 0 to
+// numestrazioni, rounded with halves to the even one. True when the entry window is to be
+// shown. A cancelled or empty answer ends silently; any other invalid one ("abc", "0x10",
+// "-1") shows "Il valore inserito non è valido.".
 bool inserimentointermedio(Stato& s, const std::optional<std::string>& risposta);
 
 // The checks of "INSERISCI", in order: calendar date, weekday question, year range, number

@@ -1,13 +1,15 @@
 // The archive browser: what it shows of a draw, the step buttons at the ends, "Vai a data"
 // and "Vai a numero", the print of a draw, and its edits: swap and move (one write each,
 // the end of the archive kept), delete, redate with cancelled or invalid answers, a number
-// edit then "Salva Archivio", a failed write, nothing written in a weekday mode, and the
-// buttons that open the year view and the entry window.
+// edit then "Salva Archivio", the answers a number edit refuses (and No as the question's
+// default), the browser closed before a write is announced, a failed write, nothing
+// written in a weekday mode, and the buttons that open the year view and the entry window.
 #include "archiviodiprova.h"
 #include "controlli.h"
 
 #include "archivio2.h"
 #include "cerchio.h"
+#include "interfacciafinestre.h"
 #include "sodi.h"
 
 #include "grid.h"
@@ -19,11 +21,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -66,6 +71,37 @@ int scritture(const prova::Registratore& r) {
 const QString MODIFICATO = QStringLiteral(
     "L'archivio è stato modificato e salvato. Il programma provvederà ora alla sua rilettura.");
 const QString DATANONVALIDA = QStringLiteral("La data inserita non è valida.");
+const QString NONVALIDO = QStringLiteral("Valore immesso non valido.");
+const QString NUMEROMODIFICATO = QStringLiteral(
+    "L'archivio è stato modificato ma per rendere permanenti le modifiche occorre salvarlo. "
+    "Premere il pulsante <Salva Archivio> se si desidera salvare i cambiamenti.");
+const QString NESSUNAMODIFICA = QStringLiteral(
+    "Nessuna modifica e' stata apportata all'archivio, per cui non e' necessario salvare.");
+
+// The screen of the started program, noting at the first closing of the data windows
+// whether the browser was open and how many boxes had been shown by then.
+class Spia : public Interfacciafinestre {
+  public:
+    Spia(bolvmain& m, const platform::BoxSeam& scatole)
+        : Interfacciafinestre(m), scatole(scatole), precedente(programma().ui) {
+        programma().ui = this;
+    }
+    ~Spia() override { programma().ui = precedente; }
+    void chiudianalisi() override {
+        if (scatoleprima < 0) {
+            scatoleprima = int(scatole.shown().size());
+            browseraperto = platform::registry().isOpen(QString::fromLatin1(nomi::archivio2));
+        }
+        Interfacciafinestre::chiudianalisi();
+    }
+
+    int scatoleprima = -1; // -1: never closed
+    bool browseraperto = false;
+
+  private:
+    const platform::BoxSeam& scatole;
+    Interfaccia* precedente;
+};
 
 } // namespace
 
@@ -93,6 +129,11 @@ class TestArchivio2 : public prova::Provafinestre {
     void modificadata_data();
     void modificadata();
     void numeroesalva();
+    void numero_data();
+    void numero();
+    void numerosuggeriscedino();
+    void chiusaprimadelmessaggio_data();
+    void chiusaprimadelmessaggio();
     void modosettimanale();
     void archiviovuoto();
     void annoeinserimento();
@@ -597,6 +638,139 @@ void TestArchivio2::numeroesalva() {
     QCOMPARE(scritture(p.registro), 1);
     const auto file = prova::byte(p.cartella.leggi(QStringLiteral("archivio.dat")));
     QCOMPARE(int(file[indicearchivio(10, 3, 2)]), nuovo);
+}
+
+void TestArchivio2::numero_data() {
+    QTest::addColumn<Answer>("conferma");
+    QTest::addColumn<QList<int>>("ruota");  // Firenze in the draw shown, before the edit
+    QTest::addColumn<int>("c");             // the position edited
+    QTest::addColumn<QString>("risposta");  // null: the input box cancelled
+    QTest::addColumn<int>("atteso");        // the number stored; -1: nothing changed
+    QTest::addColumn<QString>("messaggio"); // the last box; empty: none after the input
+    const QList<int> estratta = {10, 20, 30, 40, 50};
+    QTest::newRow("No") << Answer::No << estratta << 2 << "60" << -1 << "";
+    QTest::newRow("cancelled") << Answer::Yes << estratta << 2 << QString() << -1 << "";
+    QTest::newRow("empty") << Answer::Yes << estratta << 2 << "" << -1 << "";
+    for (const char* nonnumero : {"abc", "٣", "0x10", "....", "12abc", "91", "-1"})
+        QTest::addRow("%s", nonnumero)
+            << Answer::Yes << estratta << 2 << QString::fromUtf8(nonnumero) << -1 << NONVALIDO;
+    QTest::newRow("a number of the wheel")
+        << Answer::Yes << estratta << 2 << "30" << -1
+        << QStringLiteral("Il numero 30 è già presente sulla ruota di Firenze di questa "
+                          "estrazione: il valore non è stato modificato.");
+    QTest::newRow("a new number") << Answer::Yes << estratta << 2 << " 60" << 60
+                                  << NUMEROMODIFICATO;
+    QTest::newRow("0") << Answer::Yes << estratta << 2 << "0" << 0 << NUMEROMODIFICATO;
+    QTest::newRow("the first number of a wheel not drawn")
+        << Answer::Yes << QList<int>{0, 0, 0, 0, 0} << 1 << "5" << 5 << NUMEROMODIFICATO;
+}
+
+// The question's default is No; what is refused changes nothing in memory, in the grid or
+// in the file, and leaves nothing for "Salva Archivio" to save.
+void TestArchivio2::numero() {
+    QFETCH(Answer, conferma);
+    QFETCH(QList<int>, ruota);
+    QFETCH(int, c);
+    QFETCH(QString, risposta);
+    QFETCH(int, atteso);
+    QFETCH(QString, messaggio);
+    prova::Programmadiprova p(prova::immaginediprova(10));
+    Stato& s = programma();
+    for (int q = 1; q <= 5; ++q)
+        s.estr(10, 3, q) = static_cast<int16_t>(ruota[q - 1]);
+    const auto estrazioni = s.estrazioni;
+    prova::Finte finte;
+    archivio2 f(s);
+    platform::Grid* tabestr = griglia(&f, "tabestr");
+    const QString cella = tabestr->textMatrix(3, c);
+    finte.scatole.queueAnswer(conferma);
+    if (!risposta.isNull()) finte.scatole.queueInput(risposta);
+    emit tabestr->cellDoubleClicked(3, c);
+
+    const auto& mostrate = finte.scatole.shown();
+    QCOMPARE(mostrate[0].title, QStringLiteral("Modifica di estratto"));
+    QCOMPARE(mostrate[0].defaultButton, Answer::No);
+    QCOMPARE(mostrate.size(), conferma == Answer::No ? 1 : messaggio.isEmpty() ? 2 : 3);
+    if (conferma == Answer::Yes)
+        QCOMPARE(mostrate[1].text, QStringLiteral("Immettere il nuovo valore: "));
+    if (!messaggio.isEmpty()) QCOMPARE(mostrate.last().text, messaggio);
+    QCOMPARE(scritture(p.registro), 0);
+    QVERIFY(p.archiviointatto());
+    if (atteso >= 0) {
+        QCOMPARE(s.estr(10, 3, c), atteso);
+        QCOMPARE(tabestr->textMatrix(3, c), risposta);
+        return;
+    }
+    QCOMPARE(s.estrazioni, estrazioni);
+    QCOMPARE(tabestr->textMatrix(3, c), cella);
+    finte.scatole.clearShown();
+    bottone(&f, "Command12")->click();
+    QCOMPARE(finte.scatole.texts(), QStringList{NESSUNAMODIFICA});
+}
+
+// The real question box: Enter gives its default, No, and no value is asked for.
+void TestArchivio2::numerosuggeriscedino() {
+    prova::Programmadiprova p(prova::immaginediprova(10));
+    const auto estrazioni = programma().estrazioni;
+    archivio2 f(programma());
+    f.show();
+    bool nodefault = false, chiestovalore = false;
+    QTimer tasti;
+    connect(&tasti, &QTimer::timeout, &f, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modale)) {
+            nodefault = box->defaultButton() == box->button(QMessageBox::No);
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (auto* valore = qobject_cast<QInputDialog*>(modale)) {
+            chiestovalore = true;
+            QTest::keyClick(valore, Qt::Key_Return);
+        }
+    });
+    tasti.start(10);
+    emit griglia(&f, "tabestr")->cellDoubleClicked(3, 2);
+    tasti.stop();
+    QVERIFY(nodefault);
+    QVERIFY(!chiestovalore);
+    QCOMPARE(programma().estrazioni, estrazioni);
+}
+
+void TestArchivio2::chiusaprimadelmessaggio_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QStringList>("risposte");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("Salva Archivio") << "Command12" << QStringList{} << MODIFICATO;
+    QTest::newRow("Cancella Estrazione") << "Command4" << QStringList{} << MODIFICATO;
+    QTest::newRow("Scambia Estrazioni")
+        << "Command6" << QStringList{"2", "7"}
+        << QStringLiteral("L'archivio è stato modificato e le modifiche sono state salvate. "
+                          "Il programma provvederà ora alla sua rilettura.");
+    QTest::newRow("Sposta Estrazione") << "Command7" << QStringList{"5", "9"} << MODIFICATO;
+    QTest::newRow("Modifica Data") << "Command11" << QStringList{"12", "3", "2001"} << MODIFICATO;
+}
+
+// Each writing command closes the browser, then says the archive was saved: its message
+// never stands in front of the draws as they were.
+void TestArchivio2::chiusaprimadelmessaggio() {
+    QFETCH(QString, comando);
+    QFETCH(QStringList, risposte);
+    QFETCH(QString, messaggio);
+    prova::Avviato a;
+    prova::Finte finte;
+    finte.scatole.setDefaultAnswer(Answer::Yes);
+    a.voce("arcreadmenu")->trigger();
+    QWidget* f = platform::registry().window(QString::fromLatin1(nomi::archivio2));
+    if (comando == QStringLiteral("Command12")) { // a number edited first
+        finte.scatole.queueInput(QStringLiteral("0"));
+        emit griglia(f, "tabestr")->cellDoubleClicked(3, 2);
+    }
+    finte.scatole.clearShown();
+    for (const QString& r : risposte)
+        finte.scatole.queueInput(r);
+    Spia spia(a.m(), finte.scatole);
+    bottone(f, comando)->click();
+    QCOMPARE(finte.scatole.texts().last(), messaggio);
+    QVERIFY(spia.browseraperto);
+    QCOMPARE(spia.scatoleprima, finte.scatole.shown().size() - 1);
 }
 
 void TestArchivio2::modosettimanale() {

@@ -1,6 +1,6 @@
-// The one road of every change to the draws: written first, then announced, the data
-// windows closed and everything recomputed; a change that could not be written leaves the
-// file and the draws in memory as they were and recomputes nothing.
+// The one road of every change to the draws: written first, then announced and the data
+// windows closed (in the order the caller asks), and everything recomputed; a change that could not
+// be written leaves the file and the draws in memory as they were and recomputes nothing.
 #include "archivio.h"
 #include "cambioarchivio.h"
 #include "elabora.h"
@@ -39,23 +39,38 @@ class Cambioarchivio : public ::testing::Test {
 };
 
 TEST_F(Cambioarchivio, WritesThenAnnouncesClosesAndRecomputes) {
-    const int altro = s.estr(40, 1, 1) == 90 ? 89 : 90;
-    const bool distinto = s.estr(40, 1, 2) != altro && s.estr(40, 1, 3) != altro &&
-                          s.estr(40, 1, 4) != altro && s.estr(40, 1, 5) != altro;
-    ASSERT_TRUE(distinto);
-    ASSERT_TRUE(cambiaarchivio(s, cambianumero(altro), annuncio()));
-    EXPECT_EQ(prova::leggi(cartella / "archivio.dat")[indicearchivio(40, 1, 1)], altro);
-    EXPECT_EQ(s.estr(40, 1, 1), altro);
-    // The announcement before the data windows close, then the full recomputation, which
-    // closes them again at its end.
-    const auto& c = ui.chiamate;
-    const auto posto = [&](const std::string& chiamata) {
-        return std::find(c.begin(), c.end(), chiamata) - c.begin();
+    struct Caso {
+        const char* chi;
+        Momentoannuncio momento;
+        bool primadichiudere; // the announcement comes before the data windows close
     };
-    EXPECT_LT(posto("annuncio"), posto("chiudianalisi"));
-    EXPECT_LT(posto("chiudianalisi"), posto("disattivaambiterni"));
-    EXPECT_EQ(std::count(c.begin(), c.end(), "chiudianalisi"), 2);
-    EXPECT_NE(std::find(c.begin(), c.end(), "aggiornastato"), c.end());
+    const Caso casi[] = {
+        {"the entry window's road", Momentoannuncio::primadichiudere, true},
+        {"the archive browser's road", Momentoannuncio::dopolachiusura, false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.chi);
+        SetUp();
+        const int altro = s.estr(40, 1, 1) == 90 ? 89 : 90;
+        const bool distinto = s.estr(40, 1, 2) != altro && s.estr(40, 1, 3) != altro &&
+                              s.estr(40, 1, 4) != altro && s.estr(40, 1, 5) != altro;
+        ASSERT_TRUE(distinto);
+        ASSERT_TRUE(cambiaarchivio(s, cambianumero(altro), annuncio(), k.momento));
+        EXPECT_EQ(prova::leggi(cartella / "archivio.dat")[indicearchivio(40, 1, 1)], altro);
+        EXPECT_EQ(s.estr(40, 1, 1), altro);
+        // The announcement and the closing of the data windows, then the full
+        // recomputation, which closes them again at its end.
+        const auto& c = ui.chiamate;
+        const auto posto = [&](const std::string& chiamata) {
+            return std::find(c.begin(), c.end(), chiamata) - c.begin();
+        };
+        EXPECT_EQ(posto("annuncio") < posto("chiudianalisi"), k.primadichiudere);
+        EXPECT_LT(posto("annuncio"), posto("disattivaambiterni"));
+        EXPECT_LT(posto("chiudianalisi"), posto("disattivaambiterni"));
+        EXPECT_EQ(std::count(c.begin(), c.end(), "annuncio"), 1);
+        EXPECT_EQ(std::count(c.begin(), c.end(), "chiudianalisi"), 2);
+        EXPECT_NE(std::find(c.begin(), c.end(), "aggiornastato"), c.end());
+    }
 }
 
 TEST_F(Cambioarchivio, AChangeThatCannotBeWrittenIsUndone) {

@@ -1,7 +1,7 @@
 // The archive browser's edits of the draws: moves and swaps written once with the end of
 // the archive kept, deletions in the middle and at the end (and from a full archive),
-// redating from the three typed answers, the typed slot numbers, and nothing written in a
-// weekday mode.
+// redating from the three typed answers, the typed slot numbers, the typed correction of one
+// number, and nothing written in a weekday mode.
 #include "archivio.h"
 #include "editazione.h"
 #include "elabora.h"
@@ -203,6 +203,59 @@ TEST(Slotdigitato, OnlySlotsOfTheAnalysisWindowAreTaken) {
     };
     for (const auto& [testo, atteso] : casi)
         EXPECT_EQ(slotdigitato(s, testo), atteso) << testo;
+}
+
+TEST(Numerodigitato, OnlyANumberTheWheelCanHoldIsTaken) {
+    constexpr int RIFIUTATO = -1;
+    struct Caso {
+        const char* perche;
+        std::array<int, 5> ruota; // Firenze before the edit
+        int p;                    // the position edited
+        const char* risposta;
+        int atteso;   // the number stored, or RIFIUTATO
+        int ripetuto; // the number refused as a repeat; RIFIUTATO: as an invalid value
+    };
+    const std::array<int, 5> estratta = {10, 20, 30, 40, 50};
+    const Caso casi[] = {
+        {"a new number", estratta, 2, "60", 60, RIFIUTATO},
+        {"blanks around it", estratta, 2, " 60 ", 60, RIFIUTATO},
+        {"its own number again", estratta, 2, "20", 20, RIFIUTATO},
+        {"a half to the even one", estratta, 2, "3.5", 4, RIFIUTATO},
+        {"0 on a drawn wheel", estratta, 2, "0", 0, RIFIUTATO},
+        {"90", estratta, 2, "90", 90, RIFIUTATO},
+        {"91", estratta, 2, "91", RIFIUTATO, RIFIUTATO},
+        {"-1", estratta, 2, "-1", RIFIUTATO, RIFIUTATO},
+        {"letters", estratta, 2, "abc", RIFIUTATO, RIFIUTATO},
+        {"a number then letters", estratta, 2, "12abc", RIFIUTATO, RIFIUTATO},
+        {"hexadecimal", estratta, 2, "0x10", RIFIUTATO, RIFIUTATO},
+        {"points", estratta, 2, "....", RIFIUTATO, RIFIUTATO},
+        {"an Arabic-Indic digit", estratta, 2, "٣", RIFIUTATO, RIFIUTATO},
+        {"blanks only", estratta, 2, "  ", RIFIUTATO, RIFIUTATO},
+        {"a number of the wheel", estratta, 2, "30", RIFIUTATO, 30},
+        {"one that rounds to it", estratta, 2, "29.6", RIFIUTATO, 30},
+        {"a second 0 on a drawn wheel", {10, 0, 30, 40, 50}, 3, "0", RIFIUTATO, 0},
+        {"0 first, with a 0 after it", {10, 0, 30, 40, 50}, 1, "0", 0, RIFIUTATO},
+        {"0 again on a wheel not drawn", {0, 0, 0, 0, 0}, 3, "0", 0, RIFIUTATO},
+        {"the first number of a wheel not drawn", {0, 0, 0, 0, 0}, 1, "5", 5, RIFIUTATO},
+        {"a repeat behind a first 0", {0, 7, 9, 0, 0}, 5, "7", RIFIUTATO, 7},
+    };
+    Stato s;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.perche);
+        for (int q = 1; q <= 5; ++q)
+            s.estr(4, 3, q) = static_cast<int16_t>(k.ruota[q - 1]);
+        const Numerodigitato r = numerodigitato(s, 4, 3, k.p, k.risposta);
+        if (k.atteso != RIFIUTATO) {
+            EXPECT_EQ(r.numero, k.atteso);
+            continue;
+        }
+        EXPECT_FALSE(r.numero);
+        EXPECT_EQ(r.messaggio, k.ripetuto == RIFIUTATO
+                                   ? std::string("Valore immesso non valido.")
+                                   : "Il numero " + std::to_string(k.ripetuto) +
+                                         " è già presente sulla ruota di Firenze di questa "
+                                         "estrazione: il valore non è stato modificato.");
+    }
 }
 
 } // namespace

@@ -354,7 +354,8 @@ void TestOpzioni::visualizzasfondo() {
 }
 
 // The answers to "Inserimento Intermedio", from appending mode and an insertion point of 7:
-// a row that changes nothing leaves both. "@" stands for the last draw held.
+// a row that changes nothing leaves both. "@" stands for the last draw held. Only a number
+// as a whole is one: a text that merely begins with digits is refused like any other.
 struct Risposta {
     const char* nome;
     bool annullata;
@@ -370,8 +371,12 @@ const Risposta RISPOSTE[] = {
     {"the last draw", false, "@", true, -1, false},
     {"one past it", false, "@+1", false, 7, true},
     {"negative", false, "-1", false, 7, true},
-    {"abc", false, "abc", true, 0, false},
-    {" 12x", false, " 12x", true, 12, false},
+    {"abc", false, "abc", false, 7, true},
+    {"an Arabic-Indic digit", false, "٣", false, 7, true},
+    {"hexadecimal", false, "0x10", false, 7, true},
+    {"points", false, "....", false, 7, true},
+    {" 12", false, " 12", true, 12, false},
+    {" 12x", false, " 12x", false, 7, true},
     {"2.5", false, "2.5", true, 2, false},
     {"3.5", false, "3.5", true, 4, false},
 };
@@ -387,8 +392,8 @@ static void colonnerisposte() {
 void TestOpzioni::intermedio_data() {
     colonnerisposte();
     for (const Risposta& r : RISPOSTE)
-        QTest::newRow(r.nome) << r.annullata << QString::fromLatin1(r.risposta) << r.mostra
-                              << r.punto << r.nonvalido;
+        QTest::newRow(r.nome) << r.annullata << QString::fromUtf8(r.risposta) << r.mostra << r.punto
+                              << r.nonvalido;
 }
 
 // "@" is the last draw held, "@+1" one past it.
@@ -423,7 +428,7 @@ void TestOpzioni::intermediodamenuebarra_data() {
     for (const char* voce : {"insintmenu", "insint"})
         for (const Risposta& r : RISPOSTE)
             QTest::addRow("%s %s", voce, r.nome)
-                << r.annullata << QString::fromLatin1(r.risposta) << r.mostra << r.punto
+                << r.annullata << QString::fromUtf8(r.risposta) << r.mostra << r.punto
                 << r.nonvalido << QString::fromLatin1(voce);
 }
 
