@@ -4,6 +4,7 @@
 #include "combinatoria.h"
 #include "completamento.h"
 #include "nomifinestre.h"
+#include "occupato.h"
 #include "pronosticiclassifica.h"
 
 #include "filedialog.h"
@@ -311,6 +312,8 @@ std::optional<Impostazioni> massimi::leggiimpostazioni() {
 }
 
 void massimi::Command1_Click() {
+    // Refused while another window's run goes, before the last ranking is cleared.
+    if (occupato()) return;
     QElapsedTimer tempo;
     tempo.start();
     for (QLabel* l : {Label5, Label7, Label8})

@@ -3,6 +3,7 @@
 #include "combinatoria.h"
 #include "lavorolungo.h"
 #include "nomifinestre.h"
+#include "occupato.h"
 
 #include "messagebox.h"
 #include "mousepointer.h"
@@ -62,12 +63,14 @@ void simul::costruisci() {
     colonna->addLayout(estrazioni);
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Inizia simulazione"),
-                                [this] { Command1_Click(); }));
+    Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("Inizia simulazione"),
+                        [this] { Command1_Click(); });
+    comandi->addWidget(Command1);
     Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Interrompi"), {});
     comandi->addWidget(Command6);
-    comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Resetta massimi"),
-                                [this] { Command2_Click(); }));
+    Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Resetta massimi"),
+                        [this] { Command2_Click(); });
+    comandi->addWidget(Command2);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command3")));
     colonna->addLayout(comandi);
 
@@ -165,7 +168,16 @@ void simul::mostracontatori(const Contatori& c) {
                                       : QStringLiteral("---"));
 }
 
+// Off while a run goes: a second start, and "Resetta massimi", which would rewrite the kept
+// maxima the run compares its longest delay with at its end.
+void simul::blocca(bool incorso) {
+    Command1->setEnabled(!incorso);
+    Command2->setEnabled(!incorso);
+}
+
 void simul::Command1_Click() {
+    // Refused while any run goes, before anything on the window changes.
+    if (occupato()) return;
     const double richieste = std::nearbyint(platform::leadingValue(Text1->text()));
     const int sorte = static_cast<int>(
         std::find_if(Option1.begin(), Option1.end(), [](auto* o) { return o->isChecked(); }) -
@@ -195,11 +207,13 @@ void simul::Command1_Click() {
     Bacheca* b = &bacheca;
     Sorgentecasuale* g = &generatoreprogramma();
     bacheca.svuota();
+    blocca(true);
     orologio->start();
     const auto esito = lavoro->esegui([numeri = letti.numeri, sorte, n, g, b](Avanzamento& a) {
         return simula(numeri, sorte, n, *g, a, b);
     });
     orologio->stop();
+    blocca(false);
     if (esito) {
         if (esito->mostrati) mostracontatori(*esito->mostrati);
         if (esito->ritardostorico > massimo) {

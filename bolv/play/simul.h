@@ -32,6 +32,7 @@ class simul : public Finestra {
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
+    void blocca(bool incorso);        // the commands a run turns off
     void cambiaestrazioni(int passo); // "+" and "-"
     void errore();
     void mostracontatori(const Contatori& c);
@@ -43,6 +44,8 @@ class simul : public Finestra {
     std::array<QRadioButton*, 5> Option1{};
     std::array<QLabel*, 7> Label3{};
     QProgressBar* prgb = nullptr;
+    QPushButton* Command1 = nullptr; // "Inizia simulazione"
+    QPushButton* Command2 = nullptr; // "Resetta massimi"
     QPushButton* Command6 = nullptr; // "Interrompi"
     QTimer* orologio = nullptr;      // shows the counters while a run goes
 

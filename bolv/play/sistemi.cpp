@@ -3,6 +3,7 @@
 #include "combinatoria.h"
 #include "lavorolungo.h"
 #include "nomifinestre.h"
+#include "occupato.h"
 
 #include "messagebox.h"
 #include "mousepointer.h"
@@ -103,8 +104,9 @@ void sistemi::costruisci() {
     griglia->addLayout(riquadri, 2, 0);
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
-                                [this] { Command1_Click(); }));
+    Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
+                        [this] { Command1_Click(); });
+    comandi->addWidget(Command1);
     Command4 = pulsante(QStringLiteral("Command4"), QStringLiteral("Interrompi"), {});
     comandi->addWidget(Command4);
     comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
@@ -232,6 +234,8 @@ bool sistemi::rifiuta(const Letturasistema& l) {
 }
 
 void sistemi::Command1_Click() {
+    // Refused while any run goes, before anything on the window changes.
+    if (occupato()) return;
     for (QLabel* l : {Label4, Label7, Label9, Label14, Label12})
         l->clear();
     sviluppo->imposta({});
@@ -249,7 +253,9 @@ void sistemi::Command1_Click() {
     if (rifiuta(l)) return;
     mostraserie(l);
 
+    Command1->setEnabled(false);
     auto esito = lavoro->esegui([r = l.richiesta](Avanzamento& a) { return generasistema(r, a); });
+    Command1->setEnabled(true);
     if (esito) {
         Label7->setText(platform::plainText(static_cast<long>(esito->righe())));
         sviluppo->imposta(std::move(*esito));

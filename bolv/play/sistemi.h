@@ -47,6 +47,7 @@ class sistemi : public Finestra {
     QLabel *Label4 = nullptr, *Label7 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
            *Label12 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
     QProgressBar* prgb = nullptr;
+    QPushButton* Command1 = nullptr; // "Elabora"
     QPushButton* Command4 = nullptr; // "Interrompi"
 
     Sviluppo* sviluppo = nullptr;

@@ -1,6 +1,7 @@
 // The ranking window: its controls as it opens, the inputs it refuses, a run rendered in the
-// grid with its labels (Italian locale), the completion, "Interrompi", the print-out, the
-// forecast file and the grid's popup.
+// grid with its labels (Italian locale), the completion, "Interrompi", a run refused while
+// another window computes, the print-out, the forecast file and the grid's popup.
+#include "altracorsa.h"
 #include "archiviodiprova.h"
 #include "controlli.h"
 
@@ -11,6 +12,7 @@
 #include "completamento.h"
 #include "massimi.h"
 #include "nomifinestre.h"
+#include "occupato.h"
 
 #include "grid.h"
 #include "popupmenu.h"
@@ -49,6 +51,17 @@ QString etichetta(QWidget* f, const char* nome) {
 }
 platform::Grid* griglia(QWidget* f) {
     return controllo<platform::Grid>(f, QStringLiteral("griglia"));
+}
+
+// What the window shows of its last run: the labels and every cell of the grid.
+QStringList mostrato(QWidget* f) {
+    QStringList m;
+    for (const char* nome : {"Label4", "Label5", "Label6", "Label7", "Label8"})
+        m << etichetta(f, nome);
+    for (int r = 0; r < griglia(f)->rows(); ++r)
+        for (int c = 0; c < griglia(f)->cols(); ++c)
+            m << griglia(f)->textMatrix(r, c);
+    return m;
 }
 
 // The program started with the pair tables (and the triple tables when asked) active and
@@ -120,6 +133,7 @@ class TestMassimi : public prova::Provafinestre {
     void vista();
     void interrompi();
     void gruppiduranteilcorso();
+    void duranteunaltrocorso();
     void stampa();
     void pronostici();
     void popup();
@@ -384,6 +398,24 @@ void TestMassimi::gruppiduranteilcorso() {
     QVERIFY(!mostrato.isEmpty());
     QCOMPARE(etichetta(w.f, "Label6"), QStringLiteral("Decine per terno (Ricerca non completata)"));
     QVERIFY(!griglia(w.f)->textMatrix(1, 1).isEmpty());
+}
+
+// "Elabora" while another window computes is refused before it clears anything: the last
+// ranking and its labels stay.
+void TestMassimi::duranteunaltrocorso() {
+    prova::Finte finte;
+    Finestraaperta w;
+    w.imposta(2, 0, 3, 0, {0, 4});
+    w.elabora();
+    const QStringList prima = mostrato(w.f);
+    prova::duranteunaltracorsa([&] {
+        controllo<QComboBox>(w.f, "Combo1")->setCurrentIndex(1);
+        w.elabora();
+    });
+    QCOMPARE(finte.scatole.texts(), QStringList{QString::fromUtf8(ELABORAZIONEINCORSO)});
+    QCOMPARE(mostrato(w.f), prima);
+    QVERIFY(pulsante(w.f, "Command1")->isEnabled());
+    QVERIFY(pulsante(w.f, "Command2")->isEnabled());
 }
 
 void TestMassimi::stampa() {

@@ -1,9 +1,14 @@
-// "Simulazione": the refused inputs, a run and its counters, the stop, and the longest delays
-// kept in "simul.dat" across openings, reset, damaged or unwritable.
+// "Simulazione": the refused inputs, a run and its counters, the stop, the commands during a
+// run and a start refused meanwhile, and the longest delays kept in "simul.dat" across
+// openings, reset, damaged or unwritable.
+#include "altracorsa.h"
 #include "archiviodiprova.h"
 #include "controlli.h"
 
 #include "simul.h"
+
+#include "combinatoria.h"
+#include "occupato.h"
 
 #include "help.h"
 #include "messagebox.h"
@@ -28,8 +33,19 @@ QString risultato(QWidget* f, int i) {
     return controllo<QLabel>(f, QStringLiteral("Label3(%1)").arg(i))->text();
 }
 
+QStringList risultati(QWidget* f) {
+    QStringList r;
+    for (int i = 0; i < 7; ++i)
+        r << risultato(f, i);
+    return r;
+}
+
+QPushButton* pulsante(QWidget* f, const char* nome) {
+    return controllo<QPushButton>(f, QString::fromLatin1(nome));
+}
+
 void clic(QWidget* f, const char* nome) {
-    controllo<QPushButton>(f, QString::fromLatin1(nome))->click();
+    pulsante(f, nome)->click();
 }
 
 // Types the numbers, chooses the sorte (1..5) and the draws, and starts the run.
@@ -59,6 +75,8 @@ class TestSimul : public prova::Provafinestre {
     void rifiutati();
     void corsa();
     void interrotta();
+    void duranteilcorso();
+    void duranteunaltrocorso();
     void resetta();
     void filedanneggiato();
     void filenonscrivibile();
@@ -198,6 +216,48 @@ void TestSimul::interrotta() {
     QCOMPARE(simulate % 100, 0);
     QVERIFY(!Command6->isEnabled());
     QCOMPARE(massimisudisco(p)[indicemassimo(5, 1)], risultato(&f, 6).toInt());
+}
+
+// While a run goes "Inizia simulazione" and "Resetta massimi" are off and "Interrompi" on. A
+// start reached all the same, with other numbers and sorte, is refused and changes nothing
+// shown; the end shows the run's own cycle and kept maximum.
+void TestSimul::duranteilcorso() {
+    prova::Finte finte;
+    prova::Programmadiprova p;
+    simul f(programma());
+    QTimer::singleShot(0, &f, [&] {
+        QVERIFY(!pulsante(&f, "Command1")->isEnabled());
+        QVERIFY(!pulsante(&f, "Command2")->isEnabled());
+        QVERIFY(pulsante(&f, "Command6")->isEnabled());
+        const QStringList prima = risultati(&f);
+        pulsante(&f, "Command1")->setEnabled(true); // as if its handler were reached
+        simula(&f, QStringLiteral("1.2.3"), 3, QStringLiteral("100"));
+        QCOMPARE(risultati(&f), prima);
+        clic(&f, "Command6");
+    });
+    simula(&f, QStringLiteral("7.8.9.10.11"), 1, QStringLiteral("1000000"));
+    QCOMPARE(finte.scatole.texts(), QStringList{QString::fromUtf8(ELABORAZIONEINCORSO)});
+    QVERIFY(pulsante(&f, "Command1")->isEnabled());
+    QVERIFY(pulsante(&f, "Command2")->isEnabled());
+    QVERIFY(!pulsante(&f, "Command6")->isEnabled());
+    QCOMPARE(risultato(&f, 4), platform::formatNumber(ciclicita(5, 1), QStringLiteral("#,##0.00")));
+    QCOMPARE(risultato(&f, 6), platform::plainText(massimisudisco(p)[indicemassimo(5, 1)]));
+}
+
+// A start while another window computes is refused and leaves the last run's results.
+void TestSimul::duranteunaltrocorso() {
+    prova::Finte finte;
+    prova::Programmadiprova p;
+    simul f(programma());
+    simula(&f, QStringLiteral("1.2.3"), 3, QStringLiteral("1000"));
+    const QStringList prima = risultati(&f);
+    const Massimi tenuti = massimisudisco(p);
+    prova::duranteunaltracorsa(
+        [&] { simula(&f, QStringLiteral("4.5"), 2, QStringLiteral("500000")); });
+    QCOMPARE(finte.scatole.texts(), QStringList{QString::fromUtf8(ELABORAZIONEINCORSO)});
+    QCOMPARE(risultati(&f), prima);
+    QCOMPARE(massimisudisco(p), tenuti);
+    QVERIFY(pulsante(&f, "Command1")->isEnabled());
 }
 
 void TestSimul::resetta() {

@@ -1,10 +1,14 @@
 // "Generatore Sistemi": the systems listed with their properties, the refusals with their
-// messages (a system too large among them), the stop of a long run, and the report on the
-// printer or in a text file that replaces the one chosen.
+// messages (a system too large among them), the stop of a long run, "Elabora" during a run
+// and a request refused meanwhile, and the report on the printer or in a text file that
+// replaces the one chosen.
+#include "altracorsa.h"
 #include "archiviodiprova.h"
 #include "controlli.h"
 
 #include "sistemi.h"
+
+#include "occupato.h"
 
 #include "help.h"
 #include "textformat.h"
@@ -46,12 +50,32 @@ QString tuttiinumeri() {
     return t;
 }
 
+QPushButton* pulsante(QWidget* f, const char* nome) {
+    return controllo<QPushButton>(f, QString::fromLatin1(nome));
+}
+
 QStringList elenco(QWidget* f) {
     QAbstractItemModel* m = controllo<QListView>(f, QStringLiteral("List1"))->model();
     QStringList righe;
     for (int i = 0; i < m->rowCount(); ++i)
         righe << m->index(i, 0).data().toString();
     return righe;
+}
+
+// What the window shows of its system: the properties and the lines.
+QStringList mostrato(QWidget* f) {
+    QStringList m;
+    for (const char* nome : {"Label4", "Label7", "Label9", "Label12", "Label14", "Label16"})
+        m << testo(f, nome);
+    return m + elenco(f);
+}
+
+// The lines of the one report printed.
+QStringList stampato(QWidget* f, const prova::Finte& finte) {
+    programma().stampasufile = false;
+    pulsante(f, "Command2")->click();
+    if (finte.stampe.jobs().size() != 1) qFatal("not one print job");
+    return finte.stampe.jobs().front().lines();
 }
 
 const QStringList intestazione = {"Bolv",
@@ -74,6 +98,8 @@ class TestSistemi : public prova::Provafinestre {
     void rifiutati_data();
     void rifiutati();
     void interrotto();
+    void duranteilcorso();
+    void duranteunaltrocorso();
     void stampa();
     void sufile();
     void sufileesistente_data();
@@ -215,6 +241,47 @@ void TestSistemi::interrotto() {
     const int righe = elenco(&f).size();
     QVERIFY(righe < 24567); // the whole system
     QCOMPARE(testo(&f, "Label7"), platform::plainText(righe));
+}
+
+// While a system is developed "Elabora" is off and "Interrompi" on. A request reached all the
+// same, with other numbers, size and sorte, is refused and changes nothing shown, and the
+// report prints the properties of the system developed.
+void TestSistemi::duranteilcorso() {
+    prova::Finte finte;
+    prova::Programmadiprova p;
+    sistemi f(programma());
+    QTimer::singleShot(0, &f, [&] {
+        QVERIFY(!pulsante(&f, "Command1")->isEnabled());
+        QVERIFY(pulsante(&f, "Command4")->isEnabled());
+        const QStringList prima = mostrato(&f);
+        pulsante(&f, "Command1")->setEnabled(true); // as if its handler were reached
+        elabora(&f, QStringLiteral("1.2.3.4"), 3, 1, 1);
+        QCOMPARE(mostrato(&f), prima);
+        pulsante(&f, "Command4")->click();
+    });
+    elabora(&f, tuttiinumeri(), 10, 1, 2);
+    QCOMPARE(finte.scatole.texts(), QStringList{QString::fromUtf8(ELABORAZIONEINCORSO)});
+    QVERIFY(pulsante(&f, "Command1")->isEnabled());
+    QVERIFY(!pulsante(&f, "Command4")->isEnabled());
+    const QStringList proprieta = {"Sistema Ortogonale per Terno", "Numeri:   90",
+                                   "Numeri per bolletta (max):   10"};
+    QCOMPARE(stampato(&f, finte).mid(3, 3), proprieta);
+}
+
+// A request while another window computes is refused and leaves the last system, which the
+// report prints.
+void TestSistemi::duranteunaltrocorso() {
+    prova::Finte finte;
+    prova::Programmadiprova p;
+    sistemi f(programma());
+    elabora(&f, QStringLiteral("1.2.3.4"), 2, 0, 1);
+    const QStringList prima = mostrato(&f);
+    prova::duranteunaltracorsa([&] { elabora(&f, QStringLiteral("5.6.7"), 3, 0, 1); });
+    QCOMPARE(finte.scatole.texts(), QStringList{QString::fromUtf8(ELABORAZIONEINCORSO)});
+    QCOMPARE(mostrato(&f), prima);
+    QVERIFY(pulsante(&f, "Command1")->isEnabled());
+    const QStringList righe = {"01.02", "01.03", "01.04", "02.03", "02.04", "03.04", ""};
+    QCOMPARE(stampato(&f, finte), intestazione + righe);
 }
 
 void TestSistemi::stampa() {
