@@ -188,9 +188,9 @@ QWidget* massimi::costruiscipulsanti() {
     auto* riquadro = new QWidget(this);
     auto* l = new QVBoxLayout(riquadro);
     l->setContentsMargins(0, 0, 0, 0);
-    Command1 = pulsante(
+    Command1 = pulsanteprincipale(pulsante(
         QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] { Command1_Click(); },
-        riquadro);
+        riquadro));
     Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Interrompi"), {}, riquadro);
     Command2 = pulsante(
         QStringLiteral("Command2"), QStringLiteral("Stampa Tabella"), [this] { Command2_Click(); },

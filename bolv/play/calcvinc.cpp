@@ -52,8 +52,8 @@ void calcvinc::costruisci() {
     colonna->addWidget(costruiscipuntate());
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Calcola"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Calcola"), [this] { Command1_Click(); })));
     comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
                                 [this] { Command2_Click(); }));
     comandi->addWidget(pulsanteguida(QStringLiteral("Command3")));

@@ -62,8 +62,8 @@ void progress::costruisci() {
     colonna->addLayout(parametri);
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] { Command1_Click(); })));
     Command3 = pulsante(QStringLiteral("Command3"), QStringLiteral("Stampa"),
                         [this] { Command3_Click(); });
     Command3->setEnabled(false); // nothing to print before the first plan

@@ -62,8 +62,9 @@ void simul::costruisci() {
     colonna->addLayout(estrazioni);
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Inizia simulazione"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(QStringLiteral("Command1"),
+                                                   QStringLiteral("Inizia simulazione"),
+                                                   [this] { Command1_Click(); })));
     Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Interrompi"), {});
     comandi->addWidget(Command6);
     comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Resetta massimi"),

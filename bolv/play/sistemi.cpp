@@ -103,8 +103,8 @@ void sistemi::costruisci() {
     griglia->addLayout(riquadri, 2, 0);
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] { Command1_Click(); })));
     Command4 = pulsante(QStringLiteral("Command4"), QStringLiteral("Interrompi"), {});
     comandi->addWidget(Command4);
     comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
