@@ -105,7 +105,7 @@ void massimi::costruisci() {
                             16 * griglia->verticalHeader()->defaultSectionSize() + cornice);
 
     lavoro = std::make_unique<Lavorolungo>(this, prog, Command6);
-    Command2->setEnabled(false);
+    rendiconta();
 }
 
 QWidget* massimi::costruisciscelte() {
@@ -329,8 +329,17 @@ void massimi::Command1_Click() {
                         QStringLiteral(" sec"));
     }
     blocca(false);
+    rendiconta();
     platform::setMousePointer(this, platform::Pointer::Default);
     prog->setValue(0);
+}
+
+// The print-out and the forecast file hand on the groups of the last run: before the first
+// run, and after a refused one, which clears the grid, there are none.
+void massimi::rendiconta() {
+    const bool gruppi = !classificate.empty();
+    Command2->setEnabled(gruppi);
+    Command3->setEnabled(gruppi);
 }
 
 void massimi::avviaclassifica(const Impostazioni& imp) {

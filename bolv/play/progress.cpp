@@ -163,10 +163,13 @@ void progress::Command1_Click() {
     platform::setMousePointer(nullptr, platform::Pointer::Hourglass);
     const Giocata g = ingressi();
     const Piano piano = pianifica(g, s.tabellavincite);
-    if (piano.esito == Esitopiano::pronto)
+    if (piano.esito == Esitopiano::pronto) {
         mostra(piano.tappe);
-    else
+    } else {
+        // The plan still in the grid is not the one just asked for.
+        Command3->setEnabled(false);
         avvisa(piano.esito, g.ruote);
+    }
     platform::setMousePointer(nullptr, platform::Pointer::Default);
 }
 
