@@ -83,8 +83,8 @@ void capogioco::costruisci() {
                         [this] { Command2_Click(); });
     Command2->setEnabled(false);
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Ricerca"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Ricerca"), [this] { Command1_Click(); })));
     comandi->addWidget(Command2);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command3")));
     comandi->addStretch();

@@ -41,8 +41,8 @@ void estrazionale::costruisci() {
     Check1 = casella(QStringLiteral("Check1"), QStringLiteral("Considerare la posizione"));
     comandi->addWidget(Check1);
     comandi->addStretch();
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Cerca"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Cerca"), [this] { Command1_Click(); })));
     comandi->addWidget(pulsante(QStringLiteral("Clearbutt"), QStringLiteral("Clear"),
                                 [this] { Clearbutt_Click(); }));
     comandi->addWidget(pulsanteguida(QStringLiteral("Command4")));

@@ -106,7 +106,7 @@ void massimi::costruisci() {
                             16 * griglia->verticalHeader()->defaultSectionSize() + cornice);
 
     lavoro = std::make_unique<Lavorolungo>(this, prog, Command6);
-    Command2->setEnabled(false);
+    rendiconta();
 }
 
 QWidget* massimi::costruisciscelte() {
@@ -189,9 +189,9 @@ QWidget* massimi::costruiscipulsanti() {
     auto* riquadro = new QWidget(this);
     auto* l = new QVBoxLayout(riquadro);
     l->setContentsMargins(0, 0, 0, 0);
-    Command1 = pulsante(
+    Command1 = pulsanteprincipale(pulsante(
         QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] { Command1_Click(); },
-        riquadro);
+        riquadro));
     Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Interrompi"), {}, riquadro);
     Command2 = pulsante(
         QStringLiteral("Command2"), QStringLiteral("Stampa Tabella"), [this] { Command2_Click(); },
@@ -332,8 +332,17 @@ void massimi::Command1_Click() {
                         QStringLiteral(" sec"));
     }
     blocca(false);
+    rendiconta();
     platform::setMousePointer(this, platform::Pointer::Default);
     prog->setValue(0);
+}
+
+// The print-out and the forecast file hand on the groups of the last run: before the first
+// run, and after a refused one, which clears the grid, there are none.
+void massimi::rendiconta() {
+    const bool gruppi = !classificate.empty();
+    Command2->setEnabled(gruppi);
+    Command3->setEnabled(gruppi);
 }
 
 void massimi::avviaclassifica(const Impostazioni& imp) {

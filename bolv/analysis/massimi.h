@@ -54,6 +54,7 @@ class massimi : public Finestra {
     void avviaclassifica(const Impostazioni& imp);
     void mostrarighe(const Impostazioni& imp, const std::vector<Riga>& righe, bool completa);
     void blocca(bool incorso);
+    void rendiconta();
     void Command2_Click();
     void Command3_Click();
     void griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante);

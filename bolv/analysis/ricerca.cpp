@@ -125,9 +125,9 @@ QWidget* ricerca::costruiscidati() {
                           6, 0, 1, 2);
     colonna->addWidget(ruote);
     auto* comandi = new QHBoxLayout;
-    QPushButton* elabora = pulsante(
+    QPushButton* elabora = pulsanteprincipale(pulsante(
         QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] { Command1_Click(); },
-        pannello);
+        pannello));
     comandi->addWidget(elabora);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command4"), pannello));
     colonna->addLayout(comandi);

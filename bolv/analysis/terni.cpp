@@ -71,9 +71,9 @@ void terni::costruisci() {
         l->setMinimumSize(190, 300);
 
     principale->addWidget(Frame1, 1, 0, 2, 1);
-    principale->addWidget(pulsante(QStringLiteral("Command1"),
-                                   QStringLiteral("Elenca terni mai usciti   >"),
-                                   [this] { Command1_Click(); }),
+    principale->addWidget(pulsanteprincipale(pulsante(QStringLiteral("Command1"),
+                                                      QStringLiteral("Elenca terni mai usciti   >"),
+                                                      [this] { Command1_Click(); })),
                           3, 0);
     principale->addWidget(pulsanteguida(QStringLiteral("Command2")), 4, 0, Qt::AlignLeft);
     principale->addWidget(

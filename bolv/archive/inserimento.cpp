@@ -61,8 +61,8 @@ void inserimento::costruisci() {
         if (corrente < 50) sposta(corrente + 1);
     });
     Command7 = pulsanteguida(QStringLiteral("Command7"));
-    Command3 = pulsante(QStringLiteral("Command3"), QStringLiteral("INSERISCI"),
-                        [this] { Command3_Click(); });
+    Command3 = pulsanteprincipale(pulsante(QStringLiteral("Command3"), QStringLiteral("INSERISCI"),
+                                           [this] { Command3_Click(); }));
     Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("ANNULLA"),
                         [this] { Command2_Click(); });
     Command8 = pulsante(QStringLiteral("Command8"), QStringLiteral("Incolla dagli Appunti"),
@@ -94,6 +94,7 @@ QWidget* inserimento::costruiscidata() {
         caselle[i]->setText(testi[i]);
         caselle[i]->setFixedWidth(LARGHEZZADATA);
         caselle[i]->installEventFilter(this);
+        tieniinvio(caselle[i]); // Enter moves on to the next box
         l->addWidget(caselle[i]);
     }
     l->addStretch();
@@ -125,6 +126,7 @@ QWidget* inserimento::costruisciruote() {
             t->setAutoFillBackground(true);
             t->installEventFilter(this);
             connect(t, &QLineEdit::returnPressed, this, [this, i] { Text4_Enter(i); });
+            tieniinvio(t);
             Text4[i] = t;
             sfondo(t, BORDOATTIVO);
             g->addWidget(t, w - 1, k);

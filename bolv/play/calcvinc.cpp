@@ -52,10 +52,12 @@ void calcvinc::costruisci() {
     colonna->addWidget(costruiscipuntate());
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Calcola"),
-                                [this] { Command1_Click(); }));
-    comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
-                                [this] { Command2_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Calcola"), [this] { Command1_Click(); })));
+    Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
+                        [this] { Command2_Click(); });
+    Command2->setEnabled(false); // nothing to print before the first result
+    comandi->addWidget(Command2);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command3")));
     colonna->addLayout(comandi);
 
@@ -136,6 +138,9 @@ void calcvinc::Command1_Click() {
     giocati = Combo1->currentText().toInt();
     sortiti = Combo2->currentText().toInt();
     const Calcolovincite c = calcolavincite(s.tabellavincite, giocati, sortiti, puntate());
+    // The report prints the counts just taken: beside the wins of another bet they would
+    // describe nothing.
+    Command2->setEnabled(c.messaggio.empty());
     if (!c.messaggio.empty()) {
         platform::message(QString::fromStdString(c.messaggio));
         return;

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace bolv {
 
@@ -26,7 +27,7 @@ class calcvinc : public Finestra {
     Puntate puntate() const;
     Rapportovincite rapporto() const;
 
-    // The counts of the last "Calcola" (printed as 0 and 0 before any).
+    // The counts of the last "Calcola".
     int giocati = 0;
     int sortiti = 0;
 
@@ -36,6 +37,7 @@ class calcvinc : public Finestra {
     QLabel* Totale = nullptr; // Label1(6)
     QLabel* Label2[5] = {};
     QLabel* Label3[8] = {};
+    QPushButton* Command2 = nullptr; // "Stampa"
 };
 
 } // namespace bolv

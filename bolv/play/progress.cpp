@@ -62,8 +62,8 @@ void progress::costruisci() {
     colonna->addLayout(parametri);
 
     auto* comandi = new QHBoxLayout;
-    comandi->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
-                                [this] { Command1_Click(); }));
+    comandi->addWidget(pulsanteprincipale(pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] { Command1_Click(); })));
     Command3 = pulsante(QStringLiteral("Command3"), QStringLiteral("Stampa"),
                         [this] { Command3_Click(); });
     Command3->setEnabled(false); // nothing to print before the first plan
@@ -163,10 +163,13 @@ void progress::Command1_Click() {
     platform::setMousePointer(nullptr, platform::Pointer::Hourglass);
     const Giocata g = ingressi();
     const Piano piano = pianifica(g, s.tabellavincite);
-    if (piano.esito == Esitopiano::pronto)
+    if (piano.esito == Esitopiano::pronto) {
         mostra(piano.tappe);
-    else
+    } else {
+        // The plan still in the grid is not the one just asked for.
+        Command3->setEnabled(false);
         avvisa(piano.esito, g.ruote);
+    }
     platform::setMousePointer(nullptr, platform::Pointer::Default);
 }
 

@@ -112,9 +112,9 @@ QWidget* pronostici::costruiscipronostico() {
         sorti->addWidget(Check2[k]);
     }
     sorti->addStretch();
-    sorti->addWidget(pulsante(
+    sorti->addWidget(pulsanteprincipale(pulsante(
         QStringLiteral("Command5"), QStringLiteral("Aggiungi pronostico"),
-        [this] { Command5_Click(); }, Frame1));
+        [this] { Command5_Click(); }, Frame1)));
     griglia->addLayout(sorti, 3, 1);
     return Frame1;
 }

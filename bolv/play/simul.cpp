@@ -63,8 +63,9 @@ void simul::costruisci() {
     colonna->addLayout(estrazioni);
 
     auto* comandi = new QHBoxLayout;
-    Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("Inizia simulazione"),
-                        [this] { Command1_Click(); });
+    Command1 = pulsanteprincipale(pulsante(QStringLiteral("Command1"),
+                                           QStringLiteral("Inizia simulazione"),
+                                           [this] { Command1_Click(); }));
     comandi->addWidget(Command1);
     Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Interrompi"), {});
     comandi->addWidget(Command6);

@@ -104,13 +104,14 @@ void sistemi::costruisci() {
     griglia->addLayout(riquadri, 2, 0);
 
     auto* comandi = new QHBoxLayout;
-    Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
-                        [this] { Command1_Click(); });
+    Command1 = pulsanteprincipale(pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"),
+                                           [this] { Command1_Click(); }));
     comandi->addWidget(Command1);
     Command4 = pulsante(QStringLiteral("Command4"), QStringLiteral("Interrompi"), {});
     comandi->addWidget(Command4);
-    comandi->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
-                                [this] { Command2_Click(); }));
+    QPushButton* Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
+                                     [this] { Command2_Click(); });
+    comandi->addWidget(Command2);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command3")));
     prgb = new QProgressBar(this);
     prgb->setObjectName(QStringLiteral("prgb"));
@@ -129,6 +130,11 @@ void sistemi::costruisci() {
         fontMetrics().horizontalAdvance(QStringLiteral("00.00.00.00.00.00.00.00.00.00")) + 32);
     sviluppo = new Sviluppo(List1);
     List1->setModel(sviluppo);
+    // "Stampa" prints the lines in the list: none before the first "Elabora", after a refused
+    // one or while one runs.
+    Command2->setEnabled(false);
+    connect(sviluppo, &QAbstractItemModel::modelReset, Command2,
+            [this, Command2] { Command2->setEnabled(sviluppo->rowCount() > 0); });
     griglia->addWidget(List1, 1, 1, 3, 1);
 
     lavoro = std::make_unique<Lavorolungo>(this, prgb, Command4);

@@ -177,7 +177,7 @@ void TestMassimi::apertura() {
     QCOMPARE(ruota(&f, 10)->text(), QStringLiteral("Tutte"));
     QVERIFY(!pulsante(&f, "Command2")->isEnabled());
     QVERIFY(!pulsante(&f, "Command6")->isEnabled());
-    QVERIFY(pulsante(&f, "Command3")->isEnabled());
+    QVERIFY(!pulsante(&f, "Command3")->isEnabled());
     QVERIFY(!controllo<QCheckBox>(&f, "Check2")->isChecked());
     QCOMPARE(griglia(&f)->rows(), 16);
     QCOMPARE(griglia(&f)->textMatrix(0, 3), QStringLiteral("Ult.sortita"));
@@ -207,7 +207,7 @@ void TestMassimi::rifiuti_data() {
                            << "Sono stati introdotti due o più numeri uguali tra i vincoli.";
 }
 
-// One message, an empty grid, and every button back.
+// One message, an empty grid, and every button back but the two that hand on a ranking.
 void TestMassimi::rifiuti() {
     QFETCH(int, k);
     QFETCH(int, sorte);
@@ -220,8 +220,10 @@ void TestMassimi::rifiuti() {
     w.elabora();
     QCOMPARE(scatole.texts(), QStringList{messaggio});
     QVERIFY(griglia(w.f)->textMatrix(1, 1).isEmpty());
-    for (const char* b : {"Command1", "Command2", "Command3", "Command4"})
+    for (const char* b : {"Command1", "Command4"})
         QVERIFY2(pulsante(w.f, b)->isEnabled(), b);
+    for (const char* b : {"Command2", "Command3"})
+        QVERIFY2(!pulsante(w.f, b)->isEnabled(), b);
 }
 
 // "Tutte": one ranking of the all-wheels column, its title, and the labels of all wheels.
@@ -436,19 +438,13 @@ void TestMassimi::stampa() {
                            griglia(w.f)->textMatrix(1, 1)));
 }
 
-// Before any run, 600 zero bytes; after one, the ranked rows with the run's sorte even when
-// the box shows another; a longer old file keeps its tail; a cancel writes nothing.
+// The ranked rows with the run's sorte even when the box shows another; a longer old file
+// keeps its tail; a cancel writes nothing.
 void TestMassimi::pronostici() {
     prova::Finte finte;
     QTemporaryDir cartella;
     const QString nome = cartella.filePath(QStringLiteral("pronostico.pro"));
     Finestraaperta w(true);
-    finte.file.queueChoice(nome);
-    pulsante(w.f, "Command3")->click();
-    QCOMPARE(leggi(nome), QByteArray(600, '\0'));
-    QCOMPARE(finte.file.requests().last().fileName, QStringLiteral("pronostico.pro"));
-    QCOMPARE(finte.file.requests().last().title, QStringLiteral("Crea file di pronostici"));
-
     QFile vecchio(nome);
     vecchio.open(QIODevice::WriteOnly);
     vecchio.write(QByteArray(700, 'x'));
@@ -459,6 +455,8 @@ void TestMassimi::pronostici() {
     finte.file.queueChoice(nome);
     finte.scatole.queueAnswer(platform::Answer::Yes);
     pulsante(w.f, "Command3")->click();
+    QCOMPARE(finte.file.requests().last().fileName, QStringLiteral("pronostico.pro"));
+    QCOMPARE(finte.file.requests().last().title, QStringLiteral("Crea file di pronostici"));
     const auto righe = attese({2, 2, 2, true, 1, {1}, {}});
     QCOMPARE(int(righe.size()), 2);
     const QByteArray vuoti(2 * 98, '\0');

@@ -108,6 +108,7 @@ class TestInserimento : public prova::Provafinestre {
     void marcatore();
     void invionellecaselle_data();
     void invionellecaselle();
+    void invionelladata();
     void inserisci_data();
     void inserisci();
     void inserimentointermedio();
@@ -238,6 +239,22 @@ void TestInserimento::invionellecaselle() {
         QVERIFY(grigia(&f, corrente));
         QVERIFY(casella(&f, dopo)->hasFocus());
     }
+}
+
+// "INSERISCI" is the window's main command, but Enter in the date boxes only moves on.
+void TestInserimento::invionelladata() {
+    platform::BoxSeam scatole;
+    prova::Programmadiprova p;
+    inserimento f(programma());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(controllo<QPushButton>(&f, QStringLiteral("Command3"))->isDefault());
+    for (int i = 1; i <= 2; ++i) {
+        data(&f, i)->setFocus();
+        QTest::keyClick(data(&f, i), Qt::Key_Return);
+        QVERIFY(data(&f, i + 1)->hasFocus());
+    }
+    QVERIFY(scatole.texts().isEmpty());
 }
 
 void TestInserimento::inserisci_data() {

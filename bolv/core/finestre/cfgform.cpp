@@ -121,8 +121,9 @@ void cfgform::costruisci() {
     griglia->addWidget(ruote, 0, 2, 3, 1);
 
     auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Salva configurazione"),
-                                 [this] { Command1_Click(); }));
+    pulsanti->addWidget(pulsanteprincipale(pulsante(QStringLiteral("Command1"),
+                                                    QStringLiteral("Salva configurazione"),
+                                                    [this] { Command1_Click(); })));
     pulsanti->addWidget(
         pulsante(QStringLiteral("Command3"), QStringLiteral("Annulla"), [this] { Esci(); }));
     pulsanti->addWidget(pulsanteguida(QStringLiteral("Command2")));

@@ -62,8 +62,8 @@ void estremi::costruisci() {
                        0);
     griglia->addWidget(Label7, 2, 1);
 
-    Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("Imposta"),
-                        [this] { Command1_Click(); });
+    Command1 = pulsanteprincipale(pulsante(QStringLiteral("Command1"), QStringLiteral("Imposta"),
+                                           [this] { Command1_Click(); }));
     Command1->setEnabled(!vuoto);
     griglia->addWidget(Command1, 3, 1);
     griglia->addWidget(

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -16,6 +17,18 @@
 #include <QRadioButton>
 
 namespace bolv {
+
+namespace {
+
+// The mark of a control that keeps Enter for itself.
+constexpr char TIENEINVIO[] = "bolv_tieneinvio";
+
+bool invio(const QKeyEvent* evento) {
+    const bool tasto = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    return tasto && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
 
 QString nomecontrollo(const QString& base, int indice) {
     return QStringLiteral("%1(%2)").arg(base).arg(indice);
@@ -113,6 +126,36 @@ QLineEdit* Finestra::casellatesto(const QString& nome, QWidget* padre) {
     auto* t = new QLineEdit(contenitore(padre));
     t->setObjectName(nome);
     return t;
+}
+
+QPushButton* Finestra::pulsanteprincipale(QPushButton* pulsante) {
+    comandoprincipale = pulsante;
+    pulsante->setDefault(true);
+    return pulsante;
+}
+
+void Finestra::tieniinvio(QWidget* controllo) {
+    controllo->setProperty(TIENEINVIO, true);
+}
+
+// Enter reaches the window when the control with the focus left it unused: a line of text,
+// a check box, a closed list, a grid that is not being edited.
+void Finestra::keyPressEvent(QKeyEvent* evento) {
+    if (!invio(evento)) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    QWidget* fuoco = focusWidget();
+    if (auto* p = qobject_cast<QPushButton*>(fuoco); p && p->isEnabled()) {
+        p->click();
+        return;
+    }
+    if (!comandoprincipale || (fuoco && fuoco->property(TIENEINVIO).toBool())) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    if (comandoprincipale->isEnabled() && comandoprincipale->isVisible())
+        comandoprincipale->click();
 }
 
 void Finestra::closeEvent(QCloseEvent* evento) {

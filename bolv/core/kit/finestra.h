@@ -11,11 +11,13 @@
 #include "servizi.h"
 #include "stato.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,6 +67,17 @@ class Finestra : public QWidget {
                           QWidget* padre = nullptr);
     QLineEdit* casellatesto(const QString& nome, QWidget* padre = nullptr);
 
+    // The command the window exists to run, drawn as the default button: Enter or Return
+    // pressed anywhere in the window presses it while it is enabled and visible, unless the
+    // control with the focus takes Enter itself. A text box of several lines, an open list
+    // and a cell being edited take it; a push button with the focus is pressed itself; a
+    // control marked with tieniinvio keeps it. Gives back the button.
+    QPushButton* pulsanteprincipale(QPushButton* pulsante);
+    // The control gives Enter a meaning of its own (moving on to the next box, say): Enter
+    // pressed there never reaches the window's main command.
+    static void tieniinvio(QWidget* controllo);
+
+    void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
     const Stato& s;
@@ -76,6 +89,7 @@ class Finestra : public QWidget {
 
     Stato& modificabile;
     const char* nomefinestra;
+    QPointer<QPushButton> comandoprincipale;
 };
 
 } // namespace bolv

@@ -334,17 +334,17 @@ void TestSistemi::sufileesistente() {
     programma().stampasufile = true;
     p.cartella.scrivi(QStringLiteral("sistema.txt"), "vecchio contenuto lungo\r\n");
     sistemi f(programma());
+    elabora(&f, QStringLiteral("1.2"), 2, 0, 1);
     finte.scatole.queueAnswer(si ? platform::Answer::Yes : platform::Answer::No);
     finte.file.queueChoice(p.percorso(QStringLiteral("sistema.txt")));
     controllo<QPushButton>(&f, QStringLiteral("Command2"))->click();
     QCOMPARE(finte.scatole.texts(),
              QStringList{QStringLiteral("Il file esiste già. Sovrascrivere il file ?")});
-    // Before any "Elabora" the report has the header lines only.
     QCOMPARE(p.cartella.leggi(QStringLiteral("sistema.txt")),
              si ? QByteArray("Bolv\r\n-----------------------------------\r\nGeneratore "
-                             "Sistemi\r\nSistema Integrale\r\nNumeri:  0\r\n"
-                             "Numeri per bolletta (max):  0\r\n"
-                             "-----------------------------------\r\n\r\n")
+                             "Sistemi\r\nSistema Integrale\r\nNumeri:   2\r\n"
+                             "Numeri per bolletta (max):   2\r\n"
+                             "-----------------------------------\r\n01.02\r\n\r\n")
                 : QByteArray("vecchio contenuto lungo\r\n"));
 }
 

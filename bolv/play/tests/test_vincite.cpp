@@ -239,7 +239,7 @@ void TestVincite::salvataggio() {
     prova::Finte finte;
     programma().stampasufile = true;
     calcvinc f(programma());
-    // Before any calculation the report holds 0 and 0.
+    calcola(&f, 3, 2, {"", "1000"});
     const QString nome = p.percorso(QStringLiteral("vincite.txt"));
     finte.file.queueChoice(nome);
     controllo<QPushButton>(&f, QStringLiteral("Command2"))->click();
@@ -247,8 +247,7 @@ void TestVincite::salvataggio() {
     QCOMPARE(richiesta.title, QStringLiteral("Salva su file di testo"));
     QCOMPARE(richiesta.fileName, QStringLiteral("vincite.txt"));
     QVERIFY(p.cartella.leggi(QStringLiteral("vincite.txt"))
-                .startsWith("Bolv 3.2\r\n---------------------\r\nNumeri giocati:   0\r\n"));
-    calcola(&f, 3, 2, {"", "1000"});
+                .startsWith("Bolv 3.2\r\n---------------------\r\nNumeri giocati:   3\r\n"));
     // An existing file: No writes nothing, Yes appends.
     const QByteArray primo = p.cartella.leggi(QStringLiteral("vincite.txt"));
     finte.file.queueChoice(nome);
