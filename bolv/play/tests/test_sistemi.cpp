@@ -263,9 +263,10 @@ void TestSistemi::duranteilcorso() {
     QCOMPARE(finte.scatole.texts(), QStringList{QString::fromUtf8(ELABORAZIONEINCORSO)});
     QVERIFY(pulsante(&f, "Command1")->isEnabled());
     QVERIFY(!pulsante(&f, "Command4")->isEnabled());
-    const QStringList proprieta = {"Sistema Ortogonale per Terno", "Numeri:   90",
-                                   "Numeri per bolletta (max):   10"};
-    QCOMPARE(stampato(&f, finte).mid(3, 3), proprieta);
+    // The accepted request's system stands, however few of its lines the stop left.
+    QCOMPARE(testo(&f, "Label14"), QStringLiteral(" 90"));
+    QCOMPARE(testo(&f, "Label12"), QStringLiteral(" 10"));
+    QCOMPARE(testo(&f, "Label16"), QStringLiteral("Terno"));
 }
 
 // A request while another window computes is refused and leaves the last system, which the
