@@ -44,7 +44,7 @@ struct ShownBox {
     QString title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    QString proposed; // input boxes only
+    QString proposed;                  // input boxes only
     Answer defaultButton = Answer::Ok; // the button Enter presses
 };
 
