@@ -7,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The name of its menu entry (packaging/), by which the desktop knows its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.bolv.cruciverba"));
     cruciverba::PreparaProgramma(app);
     cruciverba::TForm1 form1;
     form1.show();

@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# The package test: builds the .deb from the build folder, installs it in a scratch root with
-# dpkg -x, and starts Bolv from there (offscreen, with a scratch home) through the probe
-# library: Bolv must open on the shipped data, copied into its per-user folder, and leave
-# the installed files as they were.
+# The package test. It builds the .deb from the build folder and checks it as Debian's tools
+# see it (lintian: no error, no warning). It unpacks it in a scratch root with dpkg -x and
+# starts the programs from there, each with a scratch home, through the probe library:
+# - Bolv, offscreen: it must open on the shipped data, copied into its per-user folder, and
+#   leave the installed files as they were; Qt's dialogs speak Italian, the Liberation faces
+#   stand for the fonts the layouts name, and every plugin, translation and font it loads
+#   comes from a package the .deb depends on;
+# - Bolv again with Qt's translations folder empty (qt6-translations-l10n missing): it still
+#   opens, and Qt's dialogs speak English;
+# - both programs on an X server (Xvfb): each names its desktop file, which the package holds,
+#   and its window's WM_CLASS is the desktop file's StartupWMClass.
+# Last it installs the package with dpkg in another scratch root and removes it, as
+# "apt remove bolv" does: nothing of the package stays, and the user's data folder does.
 # Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY
 set -euo pipefail
 build="$1"
 probe="$2"
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+xserver=""
+cleanup() {
+    [ -z "$xserver" ] || kill "$xserver" 2> /dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "$*"
+    exit 1
+}
+for tool in lintian Xvfb xprop; do
+    command -v "$tool" > /dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
 
 (cd "$build" && cpack -G DEB -B "$scratch/cpack" > "$scratch/cpack.log") || {
     cat "$scratch/cpack.log"
@@ -16,42 +37,163 @@ trap 'rm -rf "$scratch"' EXIT
 }
 deb="$(ls "$scratch"/cpack/*.deb)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Depends
+depends="$(dpkg-deb --field "$deb" Depends)"
+echo "Depends: $depends"
+echo "Recommends: $(dpkg-deb --field "$deb" Recommends)"
+# Every package named in Depends, alternatives included, without versions.
+declared="$(tr ',|' '\n\n' <<< "$depends" | sed 's/(.*)//; s/[[:space:]]//g' | grep .)"
+
+lintian --fail-on error,warning --display-info "$deb" 2>&1 | { grep -v 'root privileges' || true; } ||
+    fail "lintian finds errors or warnings"
+
 root="$scratch/root"
 dpkg -x "$deb" "$root"
-
-for f in bin/Bolv bin/cruciverba share/bolv/archivio.dat share/bolv/vincite.dat \
-         share/bolv/tab.dat share/bolv/bolv.cfg share/applications/example.bolv.Bolv.desktop \
-         share/applications/example.bolv.cruciverba.desktop \
-         share/metainfo/example.bolv.Bolv.metainfo.xml; do
-    [ -e "$root/usr/$f" ] || { echo "not in the package: usr/$f"; exit 1; }
+ids=(arpa.home.bolv.bolv arpa.home.bolv.cruciverba)
+files=(bin/Bolv bin/cruciverba share/bolv/archivio.dat share/bolv/vincite.dat share/bolv/tab.dat
+       share/bolv/bolv.cfg share/man/man1/Bolv.1.gz share/man/man1/cruciverba.1.gz
+       share/doc/bolv/copyright share/doc/bolv/changelog.Debian.gz)
+for id in "${ids[@]}"; do
+    files+=("share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+            "share/icons/hicolor/scalable/apps/$id.svg")
+done
+for f in "${files[@]}"; do
+    [ -e "$root/usr/$f" ] || fail "not in the package: usr/$f"
 done
 for f in "$root"/usr/share/bolv/*; do
-    [ "$(stat -c %a "$f")" = 444 ] || { echo "shipped data not read-only: $f"; exit 1; }
+    [ "$(stat -c %a "$f")" = 644 ] || fail "shipped data not 0644: $f"
 done
+version="$(zcat "$root/usr/share/doc/bolv/changelog.Debian.gz" | sed -n '1s/.*(\(.*\)).*/\1/p')"
+[ "$version" = "$(dpkg-deb --field "$deb" Version)" ] ||
+    fail "the changelog's last entry is $version, the package's version another"
 (cd "$root/usr/share/bolv" && sha256sum ./*) > "$scratch/shipped.sum"
 
-mkdir -p "$scratch/home"
-mkdir -m 700 "$scratch/home/run"
-set +e
-report="$(cd "$scratch" && HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" \
-    XDG_CONFIG_HOME="$scratch/home/config" XDG_RUNTIME_DIR="$scratch/home/run" \
-    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" timeout 120 "$root/usr/bin/Bolv" 2>&1)"
-code=$?
-set -e
-echo "$report"
-[ "$code" -eq 0 ] || { echo "Bolv did not open (exit $code)"; exit 1; }
+# run NAME PROGRAM [VARIABLE=VALUE...]: starts an installed program offscreen with its own
+# scratch home and the probe; its report is in $report, its exit code in $code.
+run() {
+    local home="$scratch/$1" program="$2"
+    shift 2
+    mkdir -p "$home"
+    mkdir -m 700 "$home/run"
+    set +e
+    report="$(cd "$scratch" && env HOME="$home" XDG_DATA_HOME="$home/data" \
+        XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+        "$@" LD_PRELOAD="$probe" timeout 120 "$root/usr/bin/$program" 2>&1)"
+    code=$?
+    set -e
+    echo "$report"
+}
+reports=""
 
+echo "--- Bolv, as installed"
+run home Bolv
+reports+="$report"$'\n'
+[ "$code" -eq 0 ] || fail "Bolv did not open (exit $code)"
 user="$scratch/home/data/Bolv/Bolv"
 (cd "$user" && sha256sum -c --quiet "$scratch/shipped.sum") ||
-    { echo "the per-user folder does not hold the shipped data"; exit 1; }
+    fail "the per-user folder does not hold the shipped data"
 for f in "$user"/*; do
-    [ "$(stat -c %A "$f")" = "-rw-------" ] || { echo "the user's copy is not the user's: $f"; exit 1; }
+    [ "$(stat -c %A "$f")" = "-rw-------" ] || fail "the user's copy is not the user's: $f"
 done
 (cd "$root/usr/share/bolv" && sha256sum -c --quiet "$scratch/shipped.sum")
 # The draws of the shipped archive: the days of slots 1..8000 that are not 0.
 draws="$(od -An -v -tu1 -j88000 -N8000 "$root/usr/share/bolv/archivio.dat" |
          tr -s ' ' '\n' | grep -c '^[1-9]')"
-grep -q "^panel: .*\b$draws\b" <<< "$report" ||
-    { echo "the status bar does not show the $draws shipped draws"; exit 1; }
+grep -q "^panel: .*\b$draws\b" <<< "$report" || fail "the status bar does not show the $draws shipped draws"
 echo "Bolv opened on the $draws shipped draws in $user"
+grep -q '^dialog: .*| Annulla$' <<< "$report" || fail "Qt's file dialog does not speak Italian"
+for face in "Arial = Liberation Sans" "Courier New = Liberation Mono" \
+            "Times New Roman = Liberation Serif"; do
+    grep -qx "font: $face" <<< "$report" || fail "not the face expected: $face"
+done
+plugins="$(sed -n 's/^plugins path: //p' <<< "$report")"
+
+echo "--- Bolv, with Qt's translations folder empty"
+mkdir "$scratch/no-translations"
+printf '[Paths]\nPrefix=/usr\nPlugins=%s\nTranslations=%s\n' "$plugins" \
+    "$scratch/no-translations" > "$root/usr/bin/qt.conf"
+run home-en Bolv
+rm "$root/usr/bin/qt.conf"
+[ "$code" -eq 0 ] || fail "Bolv did not open without Qt's translations (exit $code)"
+grep -q '^dialog: .*| Cancel$' <<< "$report" || fail "Qt's file dialog is not in English"
+echo "without qt6-translations-l10n Bolv still opens; Qt's own dialogs speak English"
+
+echo "--- Bolv and cruciverba on an X server: their identity"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3> "$scratch/display" 2> /dev/null &
+xserver=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+display=":$(cat "$scratch/display")"
+for program in Bolv cruciverba; do
+    home="$scratch/home-x-$program"
+    mkdir -p "$home"
+    mkdir -m 700 "$home/run"
+    (cd "$scratch" && HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+        XDG_RUNTIME_DIR="$home/run" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+        LD_PRELOAD="$probe" exec timeout 120 "$root/usr/bin/$program" > "$home/report" 2>&1) &
+    pid=$!
+    window=""
+    for _ in $(seq 600); do
+        window="$(sed -n 's/^window id: //p' "$home/report")"
+        [ -n "$window" ] || ! kill -0 "$pid" 2> /dev/null || { sleep 0.1; continue; }
+        break
+    done
+    report="$(cat "$home/report")"
+    echo "$report"
+    [ -n "$window" ] || fail "$program did not open on X"
+    class="$(xprop -display "$display" -id "$window" WM_CLASS)"
+    kill "$pid"
+    wait "$pid" || true
+    reports+="$report"$'\n'
+    echo "$class"
+    class="$(sed -n 's/.*", "\(.*\)"$/\1/p' <<< "$class")"
+    id="$(sed -n 's/^desktop file: //p' <<< "$report")"
+    desktop="$root/usr/share/applications/$id.desktop"
+    [ -n "$id" ] && [ -e "$desktop" ] || fail "$program names a desktop file not installed: '$id'"
+    grep -qx "Exec=$program" "$desktop" || fail "$desktop does not start $program"
+    grep -qx "StartupWMClass=$class" "$desktop" ||
+        fail "$desktop does not match the window's class $class"
+    grep -qx "Icon=$id" "$desktop" || fail "$desktop's icon is not named $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+        "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo of $id does not launch it"
+    echo "$program: desktop file $id.desktop, window class $class"
+done
+
+echo "--- what the programs loaded, and from which package"
+# Qt's plugins and translations, and the font files of the faces the layouts are mapped to:
+# each from a package the .deb depends on.
+faces="$(sed -n 's/^font: .* = //p' <<< "$reports" | tr -d ' ' | sort -u)"
+accounted() {
+    case "$1" in *.so | *.qm) return 0 ;; esac
+    local face
+    while read -r face; do
+        case "$(basename "$1")" in "$face"-* | "$face".*) return 0 ;; esac
+    done <<< "$faces"
+    return 1
+}
+while read -r file; do
+    accounted "$file" || continue
+    package="$(dpkg -S "$file" 2> /dev/null | sed -n '1s/[:,].*//p')"
+    [ -n "$package" ] || fail "$file comes from no package"
+    echo "$file: $package"
+    grep -qx "$package" <<< "$declared" || fail "the package does not depend on $package ($file)"
+done < <(sed -n 's/^loaded: //p' <<< "$reports" | sort -u)
+
+echo "--- apt remove bolv"
+installed="$scratch/installed"
+mkdir -p "$installed/var/lib/dpkg/updates" "$installed/var/lib/dpkg/info"
+touch "$installed/var/lib/dpkg/status"
+(cd "$user" && sha256sum ./*) > "$scratch/user.sum"
+# The dependencies were checked above against this system; this root has none of them.
+PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$installed" --log=/dev/null --force-not-root \
+    --force-depends -i "$deb" > /dev/null 2>&1 || fail "dpkg cannot install the package"
+[ -x "$installed/usr/bin/Bolv" ] || fail "dpkg did not install Bolv"
+PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$installed" --log=/dev/null --force-not-root \
+    -r bolv > /dev/null || fail "dpkg cannot remove the package"
+left="$(find "$installed" -mindepth 1 -not -path "$installed/var" -not -path "$installed/var/lib" \
+        -not -path "$installed/var/lib/dpkg*")"
+[ -z "$left" ] || fail "removing the package leaves: $left"
+(cd "$user" && sha256sum -c --quiet "$scratch/user.sum") || fail "the user's data folder changed"
+echo "removed: nothing of the package is left; the user's data folder $user stays"

@@ -10,7 +10,7 @@ kind="${1:-plain}"
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 libgtest-dev libgmock-dev
           libbenchmark-dev clang-format qt6-translations-l10n fonts-liberation2
-          dpkg-dev file desktop-file-utils appstream locales)
+          dpkg-dev file desktop-file-utils appstream locales lintian xvfb x11-utils)
 case "$kind" in
     plain) ;;
     sanitizers) packages+=(clang libclang-rt-dev) ;;

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bolv"));
     QApplication::setOrganizationName(QStringLiteral("Bolv"));
+    // The name of its menu entry (packaging/), by which the desktop knows its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.bolv.bolv"));
     platform::setUpDesktop();
     bolv::usaguida();
     auto avviato = bolv::avvia(bolv::programma(), {platform::dataFolder(filedati()).path, {}});
