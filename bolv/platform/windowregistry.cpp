@@ -1,5 +1,6 @@
 #include "windowregistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -104,6 +105,17 @@ QWidget* focusTarget(QWidget* window) {
     return window;
 }
 
+// Ctrl+F4 closes the active child window, as the desktop's own key for closing does (Ctrl+W
+// on Linux desktops, which give Ctrl+F4 no meaning).
+void closeWithCtrlF4(QMdiSubWindow* sub) {
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4)) return;
+    auto* close = new QAction(sub);
+    close->setShortcut(ctrlF4);
+    QObject::connect(close, &QAction::triggered, sub, &QWidget::close);
+    sub->addAction(close);
+}
+
 } // namespace
 
 QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
@@ -192,6 +204,7 @@ QWidget* WindowRegistry::window(const QString& name) {
     if (def->kind == WindowKind::MdiChild && area_) {
         QMdiSubWindow* sub = area_->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        closeWithCtrlF4(sub);
         sub->hide();
         sub->move(0, 0); // the client area's top-left corner
         frame = sub;

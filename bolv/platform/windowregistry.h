@@ -15,6 +15,8 @@
 // afresh. Every way of closing a window (close(), closeOpen(), the user's
 // close of its frame) first asks the close guard, which may hold the window
 // until its running computation has stopped and then close it.
+//
+// Ctrl+F4 closes the active child window, beside the desktop's own key for it.
 #pragma once
 
 #include <QHash>
