@@ -4,6 +4,7 @@
 #include "lavorolungo.h"
 #include "nomifinestre.h"
 
+#include "keyboard.h"
 #include "messagebox.h"
 #include "mousepointer.h"
 #include "textformat.h"
@@ -141,6 +142,7 @@ QWidget* sistemi::riquadroparametri() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int k = 1; k <= 10; ++k)
         Combo1->addItem(QString::number(k));
+    platform::selectNumbersByTyping(Combo1);
     Combo2 = new QComboBox(f);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     for (const char* sorte : SORTI)

@@ -1,6 +1,6 @@
 // The keys of the program's windows: Escape closes the help and every dialog as its "Esci"
 // or "Annulla" does, never as its save; Ctrl+F4 closes the active child window as Ctrl+W
-// does.
+// does; a number typed in a list of numbers selects it.
 #include "archiviodiprova.h"
 #include "controlli.h"
 
@@ -9,6 +9,7 @@
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QPointer>
 #include <QTest>
@@ -33,6 +34,8 @@ class TestTasti : public prova::Provafinestre {
     void esc();
     void chiusuradellafinestraattiva_data();
     void chiusuradellafinestraattiva();
+    void numeridigitati_data();
+    void numeridigitati();
 };
 
 void TestTasti::esc_data() {
@@ -87,6 +90,44 @@ void TestTasti::chiusuradellafinestraattiva() {
     QTest::keySequence(QApplication::focusWidget(), tasti);
     QTRY_VERIFY(!a.aperta(nomi::ricerca));
     QVERIFY(a.aperta(nomi::situ));
+}
+
+void TestTasti::numeridigitati_data() {
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("scelto");
+    const auto riga = [](const char* nome, const char* voce, const char* lista,
+                         const char* digitato, const char* scelto) {
+        QTest::newRow(nome) << QString::fromLatin1(voce) << QString::fromLatin1(lista)
+                            << QString::fromLatin1(digitato) << QString::fromLatin1(scelto);
+    };
+    riga("Capogioco 53", "capomenu", "Combo1", "53", " 53");
+    riga("Capogioco 9", "capomenu", "Combo1", "9", " 9");
+    riga("Capogioco 90", "capomenu", "Combo1", "90", " 90");
+    riga("Capogioco 7", "capomenu", "Combo1", "7", " 7");
+    riga("Classifica, quantità numeri", "maxritmenu", "Combo1", "7", " 7");
+    riga("Classifica, combinazioni", "maxritmenu", "Combo3", "12", " 12");
+    riga("Generatore Sistemi", "sistemimenu", "Combo1", "7", "7");
+    riga("Calcolo Vincite", "calcvincmenu", "Combo1", "10", "10");
+    riga("Un anno di estrazioni", "estrannomenu", "Combo1", "53", " 53");
+}
+
+void TestTasti::numeridigitati() {
+    QFETCH(QString, voce);
+    QFETCH(QString, lista);
+    QFETCH(QString, digitato);
+    QFETCH(QString, scelto);
+    const int intervallo = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000); // however slowly the test types
+    Avviato a;
+    a.voce("attivaa")->trigger(); // the ranking opens only then
+    a.voce(voce.toLatin1().constData())->trigger();
+    auto* w = platform::registry().existing(platform::registry().openNames().first());
+    auto* combo = prova::controllo<QComboBox>(w, lista);
+    QTest::keyClicks(combo, digitato);
+    QApplication::setKeyboardInputInterval(intervallo);
+    QCOMPARE(combo->currentText(), scelto);
 }
 
 QTEST_MAIN(TestTasti)
