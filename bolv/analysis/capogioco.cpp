@@ -4,6 +4,7 @@
 #include "nomifinestre.h"
 
 #include "grid.h"
+#include "keyboard.h"
 #include "messagebox.h"
 #include "mousepointer.h"
 #include "textformat.h"
@@ -50,6 +51,7 @@ void capogioco::costruisci() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int n = 1; n <= 90; ++n)
         Combo1->addItem(platform::plainText(n));
+    platform::selectNumbersByTyping(Combo1);
     auto* capo = new QHBoxLayout;
     capo->addWidget(etichetta(QStringLiteral("Label1"), QStringLiteral("Capogioco:")));
     capo->addWidget(Combo1);

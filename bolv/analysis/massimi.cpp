@@ -9,6 +9,7 @@
 
 #include "filedialog.h"
 #include "grid.h"
+#include "keyboard.h"
 #include "messagebox.h"
 #include "mousepointer.h"
 #include "popupmenu.h"
@@ -126,6 +127,8 @@ QWidget* massimi::costruisciscelte() {
     for (int n = 1; n <= 15; ++n)
         Combo3->addItem(platform::plainText(n));
     Combo3->setCurrentIndex(9);
+    for (QComboBox* c : {Combo1, Combo3})
+        platform::selectNumbersByTyping(c);
     g->addWidget(etichetta(QStringLiteral("Label2"), QStringLiteral("Quantità numeri:"), riquadro),
                  0, 0);
     g->addWidget(Combo1, 0, 1);

@@ -5,6 +5,7 @@
 #include "testo.h"
 
 #include "grid.h"
+#include "keyboard.h"
 #include "windowregistry.h"
 
 #include <QComboBox>
@@ -86,6 +87,7 @@ void archesteso::costruisci() {
     Combo1->addItem(QStringLiteral("Nessuno"));
     for (int n = 1; n <= 90; ++n)
         Combo1->addItem(qs(Str(n)));
+    platform::selectNumbersByTyping(Combo1);
 
     auto* comandi = new QHBoxLayout;
     comandi->addWidget(etichetta(nomecontrollo(QStringLiteral("Label2"), 0),

@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "keyboard.h"
 #include "windowregistry.h"
 
 #include <QDir>
@@ -150,6 +151,7 @@ QList<QPair<QString, QString>> searchHelp(const QString& query) {
 // A dialog of the main window, so it stays above it.
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setupUi();
+    onEscape(this, [this] { close(); });
 }
 
 void HelpWindow::setupUi() {

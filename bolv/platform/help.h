@@ -1,8 +1,8 @@
 // The program's help: topics, one per help context number of the windows,
 // plus contents, index and search, in HTML pages the program gives from its
 // resources, shown in one help window (a QTextBrowser) titled after the
-// application's display name. A context without a topic shows the contents,
-// silently.
+// application's display name, closed with Escape. A context without a topic
+// shows the contents, silently.
 //
 // Seam: while a HelpSeam exists no help window opens; it records the page
 // each request resolved to.

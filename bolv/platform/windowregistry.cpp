@@ -1,5 +1,7 @@
 #include "windowregistry.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -8,16 +10,33 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace platform {
 
-// Forgets a window as soon as the user's close is accepted, not when its
-// deferred deletion finally runs, so the next use creates a fresh one.
-class RegistryCloseWatcher : public QObject {
+namespace {
+const char* const placedProperty = "platformPlaced";
+// Whether a minimised window was maximised before: a child window forgets it itself.
+const char* const maximisedProperty = "platformMaximisedBefore";
+
+void rememberStateBeforeMinimising(QWidget* frame, const QWindowStateChangeEvent* event) {
+    const Qt::WindowStates before = event->oldState(), now = frame->windowState();
+    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+        frame->setProperty(maximisedProperty, bool((before | now) & Qt::WindowMaximized));
+}
+} // namespace
+
+// Watches the frames of the open windows. Forgets a window as soon as the user's close is
+// accepted, not when its deferred deletion finally runs, so the next use creates a fresh
+// one; remembers the state a window had before it was minimised.
+class RegistryFrameWatcher : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange)
+            rememberStateBeforeMinimising(static_cast<QWidget*>(watched),
+                                          static_cast<QWindowStateChangeEvent*>(event));
         if (event->type() != QEvent::Close) return false;
         auto* frame = static_cast<QWidget*>(watched);
         QPointer<QWidget> held(frame);
@@ -36,12 +55,10 @@ class RegistryCloseWatcher : public QObject {
 };
 
 namespace {
-RegistryCloseWatcher& closeWatcher() {
-    static RegistryCloseWatcher* watcher = new RegistryCloseWatcher;
+RegistryFrameWatcher& frameWatcher() {
+    static RegistryFrameWatcher* watcher = new RegistryFrameWatcher;
     return *watcher;
 }
-
-const char* const placedProperty = "platformPlaced";
 
 // What the window manager adds around a window: the window's own frame once it
 // has been shown, else that of the owner, framed by the same manager.
@@ -74,6 +91,31 @@ void placeOnFirstShow(QWidget* frame, QMainWindow* main, const QMdiArea* area) {
     }
     frame->setProperty(placedProperty, true);
 }
+
+// The control of a window that takes the focus when it comes to the front: the one that had
+// it last, else the first in the tab order that takes it; the window itself when none does.
+QWidget* focusTarget(QWidget* window) {
+    const auto takesFocus = [window](const QWidget* c) {
+        return c != window && window->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) &&
+               c->isEnabled() && c->isVisibleTo(window);
+    };
+    if (QWidget* last = window->focusWidget(); last && takesFocus(last)) return last;
+    for (QWidget* c = window->nextInFocusChain(); c != window; c = c->nextInFocusChain())
+        if (takesFocus(c)) return c;
+    return window;
+}
+
+// Ctrl+F4 closes the active child window, as the desktop's own key for closing does (Ctrl+W
+// on Linux desktops, which give Ctrl+F4 no meaning).
+void closeWithCtrlF4(QMdiSubWindow* sub) {
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4)) return;
+    auto* close = new QAction(sub);
+    close->setShortcut(ctrlF4);
+    QObject::connect(close, &QAction::triggered, sub, &QWidget::close);
+    sub->addAction(close);
+}
+
 } // namespace
 
 QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
@@ -162,6 +204,7 @@ QWidget* WindowRegistry::window(const QString& name) {
     if (def->kind == WindowKind::MdiChild && area_) {
         QMdiSubWindow* sub = area_->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        closeWithCtrlF4(sub);
         sub->hide();
         sub->move(0, 0); // the client area's top-left corner
         frame = sub;
@@ -170,7 +213,7 @@ QWidget* WindowRegistry::window(const QString& name) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->hide();
     }
-    frame->installEventFilter(&closeWatcher());
+    frame->installEventFilter(&frameWatcher());
     open_.insert(name, {w, frame});
     return w;
 }
@@ -190,8 +233,13 @@ QWidget* WindowRegistry::show(const QString& name) {
     QWidget* f = frame(name);
     placeOnFirstShow(f, main_, area_); // a child window shows with its widget
     if (f != w) w->show();
-    f->show();
-    f->raise();
+    if (!f->isMinimized())
+        f->show();
+    else if (f->property(maximisedProperty).toBool())
+        f->showMaximized();
+    else
+        f->showNormal();
+    bringToFront(name);
     return w;
 }
 
@@ -202,11 +250,18 @@ QWidget* WindowRegistry::visform(const QString& name) {
     placeOnFirstShow(f, main_, area_); // a child window shows with its widget
     if (f != w) w->show();
     f->showNormal();
+    bringToFront(name);
+    return w;
+}
+
+void WindowRegistry::bringToFront(const QString& name) {
+    QWidget* w = existing(name);
+    QWidget* f = frame(name);
     if (QMdiSubWindow* sub = subWindow(name)) area_->setActiveSubWindow(sub);
     f->raise();
     f->activateWindow();
-    w->setFocus();
-    return w;
+    // Typing goes to the window's own control, not to the one the user left elsewhere.
+    if (!w->isAncestorOf(QApplication::focusWidget())) focusTarget(w)->setFocus();
 }
 
 bool WindowRegistry::holdsBack(QWidget* frame, std::function<void()> retry) const {
@@ -222,7 +277,7 @@ void WindowRegistry::close(const QString& name) {
     if (!open_.remove(name)) return;
     if (!f) return;
     // Deleted later: the handler that closed its own window runs on.
-    f->removeEventFilter(&closeWatcher());
+    f->removeEventFilter(&frameWatcher());
     f->hide();
     f->deleteLater();
 }

@@ -15,6 +15,8 @@
 // afresh. Every way of closing a window (close(), closeOpen(), the user's
 // close of its frame) first asks the close guard, which may hold the window
 // until its running computation has stopped and then close it.
+//
+// Ctrl+F4 closes the active child window, beside the desktop's own key for it.
 #pragma once
 
 #include <QHash>
@@ -75,9 +77,11 @@ class WindowRegistry {
     bool isOpen(const QString& name) const { return existing(name) != nullptr; }
     QStringList openNames() const;
 
-    // "show W": create when needed and show, modeless.
+    // "show W" (a menu entry): create when needed and show, modeless; a window already open
+    // comes back from minimised to the state it had (a maximised child stays maximised),
+    // to the front, active, with the focus.
     QWidget* show(const QString& name);
-    // "bring up W" (visform): show, restore to the normal state, give it the focus.
+    // "bring up W" (visform, a toolbar key): the same, but always in the normal state.
     QWidget* visform(const QString& name);
     // Discard the window when open: hidden now, deleted later; or, when the
     // close guard holds it, once the guard lets it go.
@@ -103,8 +107,10 @@ class WindowRegistry {
         QPointer<QWidget> window;
         QPointer<QWidget> frame;
     };
-    friend class RegistryCloseWatcher;
+    friend class RegistryFrameWatcher;
     void forget(QWidget* frame);
+    // Raises and activates the open window, and gives it the focus.
+    void bringToFront(const QString& name);
 
     QMainWindow* main_ = nullptr;
     QMdiArea* area_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "nomifinestre.h"
 
+#include "keyboard.h"
 #include "messagebox.h"
 #include "textformat.h"
 
@@ -41,6 +42,8 @@ void calcvinc::costruisci() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    for (QComboBox* c : {Combo1, Combo2})
+        platform::selectNumbersByTyping(c);
     scelte->addWidget(
         etichetta(QStringLiteral("Label4"), QStringLiteral("Quantità numeri giocati:")), 0, 0);
     scelte->addWidget(Combo1, 0, 1);

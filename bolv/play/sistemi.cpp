@@ -5,6 +5,7 @@
 #include "nomifinestre.h"
 #include "occupato.h"
 
+#include "keyboard.h"
 #include "messagebox.h"
 #include "mousepointer.h"
 #include "textformat.h"
@@ -149,6 +150,7 @@ QWidget* sistemi::riquadroparametri() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int k = 1; k <= 10; ++k)
         Combo1->addItem(QString::number(k));
+    platform::selectNumbersByTyping(Combo1);
     Combo2 = new QComboBox(f);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     for (const char* sorte : SORTI)

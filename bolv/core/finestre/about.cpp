@@ -4,6 +4,8 @@
 #include "init.h"
 #include "nomifinestre.h"
 
+#include "keyboard.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -11,6 +13,8 @@ namespace bolv {
 
 about::about(Stato& s) : Finestra(s, nomi::about) {
     costruisci();
+    // Escape: as the close box of its frame.
+    platform::onEscape(this, [this] { Esci(); });
 }
 
 void about::costruisci() {

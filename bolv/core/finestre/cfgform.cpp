@@ -2,6 +2,7 @@
 
 #include "nomifinestre.h"
 
+#include "keyboard.h"
 #include "messagebox.h"
 
 #include <QCheckBox>
@@ -52,6 +53,8 @@ template <size_t N> int sceltaindice(const std::array<QRadioButton*, N>& opzioni
 cfgform::cfgform(Stato& s) : Finestra(s, nomi::cfgform) {
     costruisci();
     Form_Load();
+    // Escape: as its "Annulla".
+    platform::onEscape(this, [this] { Esci(); });
 }
 
 QGroupBox* cfgform::riquadro(const QString& titolo) {

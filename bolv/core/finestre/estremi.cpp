@@ -4,6 +4,7 @@
 #include "nomifinestre.h"
 #include "opzioni.h"
 
+#include "keyboard.h"
 #include "messagebox.h"
 #include "textformat.h"
 
@@ -22,6 +23,8 @@ constexpr int LARGHEZZACURSORE = 360;
 
 estremi::estremi(Stato& s) : Finestra(s, nomi::estremi) {
     costruisci();
+    // Escape: as its "Annulla".
+    platform::onEscape(this, [this] { Esci(); });
 }
 
 void estremi::costruisci() {

@@ -2,6 +2,7 @@
 
 #include "nomifinestre.h"
 
+#include "keyboard.h"
 #include "messagebox.h"
 #include "systeminfo.h"
 #include "textformat.h"
@@ -60,6 +61,8 @@ std::array<QString, 6> valoriinfo(const Stato& s) {
 
 info::info(Stato& s) : Finestra(s, nomi::info) {
     costruisci();
+    // Escape: as the close box of its frame.
+    platform::onEscape(this, [this] { Esci(); });
 }
 
 void info::costruisci() {

@@ -5,6 +5,7 @@
 #include "windowregistry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressBar>
@@ -35,9 +36,12 @@ Lavorolungo::Lavorolungo(QWidget* f, QProgressBar* b, QAbstractButton* interromp
         QObject::connect(pulsante, &QAbstractButton::clicked, pulsante,
                          [this] { this->interrompi(); });
     }
+    fuoco = QObject::connect(qApp, &QApplication::focusChanged, finestra,
+                             [this](QWidget* prima, QWidget* ora) { seguifuoco(prima, ora); });
 }
 
 Lavorolungo::~Lavorolungo() {
+    QObject::disconnect(fuoco);
     if (pulsante) QObject::disconnect(pulsante, nullptr, pulsante, nullptr);
 }
 
@@ -66,6 +70,25 @@ bool Lavorolungo::rimandachiusura(QWidget* chiusa, std::function<void()> riprova
     return true;
 }
 
+// The user's own moves within the window, not the focus a control hands on when it is
+// disabled for a run, nor anything during the run.
+void Lavorolungo::seguifuoco(QWidget* prima, QWidget* ora) {
+    if (avanzamento || !finestra || !ora || !finestra->isAncestorOf(ora)) return;
+    if (prima && finestra->isAncestorOf(prima) && !prima->isEnabled()) return;
+    posto = ora;
+}
+
+void Lavorolungo::ripristinafuoco(QPointer<QWidget> dove) const {
+    if (!dove) return;
+    QTimer::singleShot(0, dove, [dove, f = finestra] {
+        if (!f || !dove->isEnabled() || !dove->isVisible() || dove->focusPolicy() == Qt::NoFocus)
+            return;
+        QWidget* ora = QApplication::focusWidget();
+        if (ora && ora != f && !f->isAncestorOf(ora) && !ora->isAncestorOf(f)) return;
+        dove->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void Lavorolungo::mostraprogresso() {
     const int percento = avanzamento->percento();
     if (barra)
@@ -77,6 +100,7 @@ void Lavorolungo::mostraprogresso() {
 bool Lavorolungo::avvia(const std::function<void(Avanzamento&)>& corpo) {
     if (occupato()) return false;
     Occupazione occupazione(Attivita::elaborazione);
+    const QPointer<QWidget> inizio = posto;
     Avanzamento stato;
     avanzamento = &stato;
     inesecuzione = this;
@@ -116,6 +140,7 @@ bool Lavorolungo::avvia(const std::function<void(Avanzamento&)>& corpo) {
     // started the run has returned, never under its feet.
     for (auto& azione : std::exchange(inattesa, {}))
         QTimer::singleShot(0, QCoreApplication::instance(), std::move(azione));
+    ripristinafuoco(inizio);
     if (errore) std::rethrow_exception(errore);
     return true;
 }

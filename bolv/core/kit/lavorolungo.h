@@ -12,10 +12,17 @@
 //
 // One run at a time: esegui() called during another run refuses with the busy message and
 // returns nothing.
+//
+// After a run the focus goes back to the control of the window the user was on when it
+// started (its start button, a field), once the handler that started the run has returned
+// and so has enabled its commands again: not to whatever control the focus fell to when the
+// window disabled its commands for the run. Unless that control is gone or cannot take the
+// focus, or the user has gone to another window meanwhile.
 #pragma once
 
 #include "avanzamento.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -68,6 +75,8 @@ class Lavorolungo {
   private:
     bool avvia(const std::function<void(Avanzamento&)>& corpo);
     void mostraprogresso();
+    void seguifuoco(QWidget* prima, QWidget* ora);
+    void ripristinafuoco(QPointer<QWidget> dove) const;
 
     QPointer<QWidget> finestra;
     QPointer<QProgressBar> barra;
@@ -76,6 +85,8 @@ class Lavorolungo {
     Avanzamento* avanzamento = nullptr;
     bool fermato = false;
     std::vector<std::function<void()>> inattesa; // to run once the run has ended
+    QPointer<QWidget> posto;                     // the control the user is on in the window
+    QMetaObject::Connection fuoco;
 };
 
 } // namespace bolv

@@ -2,6 +2,7 @@
 // main window's client area, brought up restored, closed with deferred deletion.
 #include "windowregistry.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,9 +16,14 @@ using namespace platform;
 namespace {
 int created = 0;
 
+// A window with one control that takes the focus.
 class Finestra : public QWidget {
   public:
-    Finestra() { ++created; }
+    Finestra() {
+        ++created;
+        auto* campo = new QLineEdit(this);
+        campo->setObjectName(QStringLiteral("campo"));
+    }
 };
 
 // A child window's content: the least room it needs and the room it asks for.
@@ -42,6 +48,7 @@ class TestWindowRegistry : public QObject {
     void init();
     void cleanup();
     void oneHiddenWindowPerName();
+    void showAndVisform_data();
     void showAndVisform();
     void closeIsDeferred();
     void closeOpenClosesOnlyOpenWindowsInOrder();
@@ -90,17 +97,39 @@ void TestWindowRegistry::oneHiddenWindowPerName() {
     QCOMPARE(registry().openNames(), QStringList{"estremi"});
 }
 
+// A window already open, minimised behind another, comes back to the front active with the
+// focus in it, from a menu entry (show) as from a toolbar key (visform); the toolbar key
+// also sets the normal state.
+void TestWindowRegistry::showAndVisform_data() {
+    QTest::addColumn<bool>("visform");
+    QTest::addColumn<bool>("maximised"); // before it was minimised
+    QTest::addColumn<bool>("staysMaximised");
+    QTest::newRow("menu entry") << false << false << false;
+    QTest::newRow("menu entry, maximised before") << false << true << true;
+    QTest::newRow("toolbar key") << true << false << false;
+    QTest::newRow("toolbar key, maximised before") << true << true << false;
+}
+
 void TestWindowRegistry::showAndVisform() {
+    QFETCH(bool, visform);
+    QFETCH(bool, maximised);
+    QFETCH(bool, staysMaximised);
+    QVERIFY(QTest::qWaitForWindowActive(main_));
     QWidget* w = registry().show("info");
     QMdiSubWindow* sub = registry().subWindow("info");
     QVERIFY(sub->isVisible());
+    if (maximised) sub->showMaximized();
     sub->showMinimized();
-    registry().show("info"); // a menu entry leaves it as it is
-    QVERIFY(sub->isMinimized());
-    QCOMPARE(registry().visform("info"), w); // a toolbar key restores it
-    QVERIFY(!sub->isMinimized());
+    QWidget* other = registry().show("situ");
+    QCOMPARE(area_->activeSubWindow(), registry().subWindow("situ"));
+    QVERIFY(other->isAncestorOf(QApplication::focusWidget()));
+
+    QCOMPARE(visform ? registry().visform("info") : registry().show("info"), w);
+    QVERIFY(sub->isVisible() && !sub->isMinimized());
+    QCOMPARE(sub->isMaximized(), staysMaximised);
     QCOMPARE(area_->activeSubWindow(), sub);
-    QCOMPARE(created, 1);
+    QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>(QStringLiteral("campo")));
+    QCOMPARE(created, 2);
 }
 
 void TestWindowRegistry::closeIsDeferred() {

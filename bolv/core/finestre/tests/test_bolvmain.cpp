@@ -148,6 +148,36 @@ class TestBolvmain : public prova::Provafinestre {
         }
     }
 
+    // A window already open and minimised behind another comes back from its menu entry as
+    // from its toolbar key: in front, active, with the focus on its own control.
+    void vocediunafinestraaperta_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::newRow("Archivio Estrazioni") << QStringLiteral("arcreadmenu");
+        QTest::newRow("Situazione Estrazionale") << QStringLiteral("tabanamenu");
+        QTest::newRow("Configurazione, a window of its own") << QStringLiteral("configmenu");
+        QTest::newRow("toolbar key situ") << QStringLiteral("situ");
+    }
+    void vocediunafinestraaperta() {
+        QFETCH(QString, voce);
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QAction* a = m->voce(voce);
+        a->trigger();
+        const QString nome = platform::registry().openNames().first();
+        QWidget* w = platform::registry().existing(nome);
+        QWidget* cornice = platform::registry().frame(nome);
+        const QString altra = QStringLiteral("ricerca");
+        platform::registry().show(altra);
+        cornice->showMinimized();
+        m->area()->setActiveSubWindow(platform::registry().subWindow(altra)); // the user's click
+        QTRY_VERIFY(
+            platform::registry().existing(altra)->isAncestorOf(QApplication::focusWidget()));
+        a->trigger();
+        QVERIFY(cornice->isVisible() && !cornice->isMinimized());
+        if (auto* figlia = platform::registry().subWindow(nome))
+            QCOMPARE(m->area()->activeSubWindow(), figlia);
+        QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+    }
+
     void selettoridiformazione_data() {
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("gruppo");

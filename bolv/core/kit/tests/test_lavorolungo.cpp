@@ -1,7 +1,7 @@
 // The long-run helper: a window's computation runs with its progress shown and its
 // "Interrompi" honoured; meanwhile the commands that would change the data are refused, so
 // nothing the computation reads is changed or freed; closing the running window or the
-// main window stops the run first.
+// main window stops the run first; the focus then goes back where the user was.
 #include "archiviodiprova.h"
 
 #include "finestra.h"
@@ -11,12 +11,14 @@
 #include "occupato.h"
 #include "tabelle.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -61,7 +63,17 @@ class Finestraprova : public Finestra {
     explicit Finestraprova(Stato& s, bool conbarra = true) : Finestra(s, nomi::massimi) {
         prog = new QProgressBar(this);
         prog->setObjectName(QStringLiteral("prog"));
+        // "Elabora" is off during its run, as the windows' start commands are.
+        Command1 = pulsante(QStringLiteral("Command1"), QStringLiteral("Elabora"), [this] {
+            Command1->setEnabled(false);
+            elabora(giri);
+            Command1->setEnabled(true);
+        });
         Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Interrompi"), {});
+        pulsanteguida(QStringLiteral("Command8"));
+        auto* colonna = new QVBoxLayout(this);
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            colonna->addWidget(w);
         lavoro = std::make_unique<Lavorolungo>(this, conbarra ? prog : nullptr, Command6,
                                                QStringLiteral("Scansione degli ambi..."));
     }
@@ -73,7 +85,9 @@ class Finestraprova : public Finestra {
     using Finestra::Esci;
 
     QProgressBar* prog = nullptr;
+    QPushButton* Command1 = nullptr;
     QPushButton* Command6 = nullptr;
+    int giri = MOLTIGIRI; // of a run from "Elabora"
     std::unique_ptr<Lavorolungo> lavoro;
 };
 
@@ -111,6 +125,8 @@ class TestLavorolungo : public prova::Provafinestre {
     void chiuderelafinestrainterrompe();
     void chiudereilprogrammainterrompe();
     void erroredelcalcolo();
+    void fuocodopolacorsa_data();
+    void fuocodopolacorsa();
 };
 
 void TestLavorolungo::corsacompleta_data() {
@@ -291,6 +307,45 @@ void TestLavorolungo::erroredelcalcolo() {
     QCOMPARE(attivitaincorso(), Attivita::nessuna);
     QCOMPARE(Lavorolungo::corrente(), nullptr);
     QVERIFY(!f.Command6->isEnabled());
+}
+
+void TestLavorolungo::fuocodopolacorsa_data() {
+    QTest::addColumn<QString>("mentre"); // what the user does during the run
+    QTest::addColumn<QString>("fuoco");  // where the focus is after it
+    QTest::newRow("run to its end") << QString() << "Command1";
+    QTest::newRow("stopped with Interrompi") << "Interrompi"
+                                             << "Command1";
+    QTest::newRow("went to another window") << "tabanamenu"
+                                            << "situ";
+}
+
+// A run started from "Elabora" gives the focus back to "Elabora", enabled again, whatever
+// control the focus fell to meanwhile; a user who went to another window stays there.
+void TestLavorolungo::fuocodopolacorsa() {
+    QFETCH(QString, mentre);
+    QFETCH(QString, fuoco);
+    Programma p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.a.m()));
+    Finestraprova* f = p.finestra();
+    platform::registry().show(QString::fromLatin1(nomi::massimi));
+    f->Command1->setFocus();
+    QTRY_VERIFY(f->Command1->hasFocus());
+    if (mentre.isEmpty())
+        f->giri = 20;
+    else
+        durante([&] {
+            if (mentre == QLatin1String("Interrompi"))
+                f->Command6->setFocus(Qt::MouseFocusReason); // clicked with the mouse
+            else
+                p.a.voce(mentre.toLatin1())->trigger();
+            f->Command6->click();
+        });
+    QTest::keyClick(f->Command1, Qt::Key_Space);
+    QWidget* atteso =
+        fuoco == QLatin1String("Command1") ? f->Command1 : platform::registry().existing(fuoco);
+    QTRY_VERIFY(atteso == QApplication::focusWidget() ||
+                atteso->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(f->Command1->isEnabled());
 }
 
 QTEST_MAIN(TestLavorolungo)
