@@ -129,6 +129,8 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
         s.avvioincorso = false;
         return nullptr;
     }
+    if (parametri.cartellautente)
+        platform::commonDialog().setInitialFolder(platform::documentsFolder());
     // A refused archive has been reported by the reader; there is nothing to analyse.
     if (!elabora(s)) {
         s.avvioincorso = false;

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Bolv"));
     platform::setUpDesktop();
     bolv::usaguida();
-    auto avviato = bolv::avvia(bolv::programma(), {platform::dataFolder(filedati()).path, {}});
+    const platform::DataFolder dati = platform::dataFolder(filedati());
+    auto avviato = bolv::avvia(bolv::programma(), {dati.path, {}, dati.perUser});
     if (!avviato) return 1;
     return QApplication::exec();
 }

@@ -131,6 +131,7 @@ std::optional<QString> sceglifiletesto(const QString& titolo, const QString& pro
     dialogo.setTitle(titolo);
     dialogo.setFilter(QStringLiteral("File di testo (*.txt)|*.txt"));
     dialogo.setDefaultExtension(QStringLiteral("*.txt"));
+    dialogo.setKind(QStringLiteral("testo"));
     dialogo.setFileName(proposto);
     if (!dialogo.showSave()) return std::nullopt;
     return dialogo.fileName();

@@ -1,0 +1,100 @@
+// What Bolv remembers from one run to the next: the folder where each kind of file was last
+// chosen. A restart is a new start-up over the same settings.
+#include "archiviodiprova.h"
+#include "avvio.h"
+#include "bolvmain.h"
+#include "provafinestre.h"
+#include "servizi.h"
+
+#include "filedialog.h"
+#include "messagebox.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace bolv;
+using prova::Avviato;
+
+class TestPosti : public prova::Provafinestre {
+    Q_OBJECT
+
+  private slots:
+    void ognitipoapredoveerarimasto();
+    void backupdellinstallato_data();
+    void backupdellinstallato();
+};
+
+// A backup saved elsewhere: the backup dialogs open there from then on, in this run and the
+// next, the text reports keep opening in the program folder.
+void TestPosti::ognitipoapredoveerarimasto() {
+    QTemporaryDir altrove;
+    Rapportotesto rapporto;
+    rapporto.titolo = QStringLiteral("Salva tabella su file di testo");
+    rapporto.proposto = QStringLiteral("Ambi.txt");
+    rapporto.linee = {QStringLiteral("Bolv")};
+    {
+        platform::BoxSeam scatole;
+        platform::FileDialogSeam dialogo;
+        Avviato a;
+        QVERIFY(a.programma);
+        dialogo.queueChoice(altrove.filePath(QStringLiteral("copia.bolv")));
+        a.voce("creab")->trigger();
+        QVERIFY(QFileInfo::exists(altrove.filePath(QStringLiteral("copia.bolv"))));
+        a.voce("creab")->trigger(); // nothing queued: cancelled from now on
+        a.voce("ripristinab")->trigger();
+        salvatesto(rapporto);
+        const auto& r = dialogo.requests();
+        QCOMPARE(r.size(), 4);
+        QCOMPARE(r[0].initialFolder, a.p.cartella.radice());
+        QCOMPARE(r[1].initialFolder, altrove.path());
+        QCOMPARE(r[2].initialFolder, altrove.path());
+        QCOMPARE(r[3].initialFolder, a.p.cartella.radice());
+    }
+    platform::BoxSeam scatole;
+    platform::FileDialogSeam dialogo;
+    Avviato riavviato;
+    QVERIFY(riavviato.programma);
+    riavviato.voce("ripristinab")->trigger();
+    salvatesto(rapporto);
+    QCOMPARE(dialogo.requests().size(), 2);
+    QCOMPARE(dialogo.requests()[0].initialFolder, altrove.path());
+    QCOMPARE(dialogo.requests()[1].initialFolder, riavviato.p.cartella.radice());
+}
+
+void TestPosti::backupdellinstallato_data() {
+    QTest::addColumn<bool>("installato"); // the data in the per-user folder
+    QTest::addColumn<bool>("ricordata");  // a backup was saved elsewhere before
+    QTest::newRow("run from its own folder") << false << false;
+    QTest::newRow("installed: the documents folder") << true << false;
+    QTest::newRow("installed, a folder remembered") << true << true;
+}
+
+// Installed, the data folder is hidden in the user's data: the backup is proposed among the
+// user's documents instead, until the user chooses a folder of his own.
+void TestPosti::backupdellinstallato() {
+    QFETCH(bool, installato);
+    QFETCH(bool, ricordata);
+    QTemporaryDir casa, altrove;
+    QVERIFY(QDir(casa.path()).mkpath(QStringLiteral("Documents")));
+    const QByteArray primacasa = qgetenv("HOME");
+    qputenv("HOME", casa.path().toLocal8Bit());
+    const auto ripristina = qScopeGuard([&] { qputenv("HOME", primacasa); });
+    if (ricordata) platform::rememberFolder(QStringLiteral("backup"), altrove.path());
+    platform::BoxSeam scatole;
+    platform::FileDialogSeam dialogo;
+    prova::Programmadiprova p;
+    QTemporaryDir blocchi;
+    auto avviato = avvia(programma(), {p.cartella.radice(), blocchi.path(), installato});
+    QVERIFY(avviato);
+    avviato->principale().voce(QStringLiteral("creab"))->trigger();
+    QCOMPARE(dialogo.requests().size(), 1);
+    const QString attesa = ricordata    ? altrove.path()
+                           : installato ? casa.filePath(QStringLiteral("Documents"))
+                                        : p.cartella.radice();
+    QCOMPARE(dialogo.requests()[0].initialFolder, attesa);
+}
+
+QTEST_MAIN(TestPosti)
+#include "test_posti.moc"
