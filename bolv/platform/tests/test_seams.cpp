@@ -37,7 +37,7 @@ class TestSeams : public QObject {
     void realFileDialogOpensWhereProposed();
     void popupTriggersTheQueuedEntry();
     void printerRecordsTheJob();
-    void noPrinterSaysSoAndGivesNothing();
+    void noPrinterAndNoFileChosenGivesNothingSilently();
     void printDialogCanBeCancelled();
     void helpResolvesTopicsAndFallsBackToTheContents();
     void helpIndexKeepsItsPageForTheSearch();
@@ -247,12 +247,15 @@ void TestSeams::printerRecordsTheJob() {
     QCOMPARE(QList<int>({circle.a, circle.b, circle.c}), QList<int>({720, 1440, 60}));
 }
 
-void TestSeams::noPrinterSaysSoAndGivesNothing() {
+// No printer, and the PDF file dialog cancelled: the user meant it, nothing is said.
+void TestSeams::noPrinterAndNoFileChosenGivesNothingSilently() {
     BoxSeam boxes;
+    FileDialogSeam files;
     PrinterSeam seam;
     seam.setNoPrinter(true);
     QVERIFY(!openPrinter());
-    QCOMPARE(boxes.texts(), QStringList{noPrinterMessage});
+    QVERIFY(boxes.shown().isEmpty());
+    QCOMPARE(files.requests().size(), 1);
     QVERIFY(seam.jobs().empty());
 }
 
