@@ -4,14 +4,19 @@
 #include "messagebox.h"
 #include "printer.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QSettings>
+#include <QWidget>
 
 namespace platform {
 
 namespace {
 QString folderKey(const QString& kind) {
     return QStringLiteral("cartelle/") + kind;
+}
+QString placeKey(const QString& window) {
+    return QStringLiteral("finestre/") + window;
 }
 } // namespace
 
@@ -30,6 +35,16 @@ QString rememberedFolder(const QString& kind) {
 
 void rememberFolder(const QString& kind, const QString& folder) {
     settings()->setValue(folderKey(kind), folder);
+}
+
+void saveWindowPlace(const QWidget& window, const QString& key) {
+    settings()->setValue(placeKey(key), window.saveGeometry());
+}
+
+bool restoreWindowPlace(QWidget& window, const QString& key) {
+    // Qt moves a place that no screen shows any more back onto the screen.
+    const QByteArray place = settings()->value(placeKey(key)).toByteArray();
+    return !place.isEmpty() && window.restoreGeometry(place);
 }
 
 } // namespace platform

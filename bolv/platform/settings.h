@@ -1,6 +1,7 @@
 // What Bolv keeps from one run to the next besides its data files: the folder where each
-// kind of file was last chosen. It lives in the user's settings of the program (QSettings
-// under the organisation and application names).
+// kind of file was last chosen, and the main window's place on the screen. They live in
+// the user's settings of the program (QSettings under the organisation and application
+// names).
 //
 // Seam: while a SettingsSeam exists they live in a file of its own instead, removed with
 // it, so that a test never reads or writes the user's settings. Reaching the settings
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QSettings;
+class QWidget;
 
 namespace platform {
 
@@ -24,6 +26,12 @@ std::unique_ptr<QSettings> settings();
 // longer a folder.
 QString rememberedFolder(const QString& kind);
 void rememberFolder(const QString& kind, const QString& folder);
+
+// The window's size, position and maximised state, kept under key.
+void saveWindowPlace(const QWidget& window, const QString& key);
+// Puts the window where it was kept under key, moved onto a screen when it no longer fits
+// on one; false, and the window untouched, when nothing was kept.
+bool restoreWindowPlace(QWidget& window, const QString& key);
 
 class SettingsSeam : public Seam<SettingsSeam> {
   public:

@@ -1,5 +1,5 @@
 // What Bolv remembers from one run to the next: the folder where each kind of file was last
-// chosen. A restart is a new start-up over the same settings.
+// chosen, and the main window's place. A restart is a new start-up over the same settings.
 #include "archiviodiprova.h"
 #include "avvio.h"
 #include "bolvmain.h"
@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 using namespace bolv;
@@ -22,6 +23,8 @@ class TestPosti : public prova::Provafinestre {
 
   private slots:
     void ognitipoapredoveerarimasto();
+    void postodellafinestra_data();
+    void postodellafinestra();
     void backupdellinstallato_data();
     void backupdellinstallato();
 };
@@ -61,6 +64,42 @@ void TestPosti::ognitipoapredoveerarimasto() {
     QCOMPARE(dialogo.requests().size(), 2);
     QCOMPARE(dialogo.requests()[0].initialFolder, altrove.path());
     QCOMPARE(dialogo.requests()[1].initialFolder, riavviato.p.cartella.radice());
+}
+
+void TestPosti::postodellafinestra_data() {
+    QTest::addColumn<QRect>("posto"); // given before the exit
+    QTest::addColumn<bool>("ingrandita");
+    QTest::newRow("normal") << QRect(40, 30, 640, 480) << false;
+    QTest::newRow("maximised") << QRect(40, 30, 640, 480) << true;
+    QTest::newRow("off every screen") << QRect(9000, 7000, 640, 480) << false;
+}
+
+// The place at the exit is the place at the next start; one no screen shows any more is
+// brought back onto the screen.
+void TestPosti::postodellafinestra() {
+    QFETCH(QRect, posto);
+    QFETCH(bool, ingrandita);
+    {
+        platform::BoxSeam scatole;
+        Avviato a;
+        QVERIFY(a.programma);
+        a.m().setGeometry(posto);
+        if (ingrandita) a.m().showMaximized();
+        scatole.queueAnswer(platform::Answer::Yes);
+        QVERIFY(a.m().close());
+    }
+    platform::BoxSeam scatole;
+    Avviato riavviato;
+    QVERIFY(riavviato.programma);
+    const bolvmain& m = riavviato.m();
+    QCOMPARE(m.isMaximized(), ingrandita);
+    const QRect schermo = m.screen()->availableGeometry();
+    if (schermo.contains(posto)) {
+        QCOMPARE(m.normalGeometry(), posto);
+    } else {
+        QVERIFY(schermo.contains(m.frameGeometry().topLeft()));
+        QCOMPARE(m.size(), posto.size());
+    }
 }
 
 void TestPosti::backupdellinstallato_data() {
