@@ -6,8 +6,12 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 
@@ -17,6 +21,24 @@ QString folderKey(const QString& kind) {
 }
 QString placeKey(const QString& window) {
     return QStringLiteral("finestre/") + window;
+}
+
+// A window in its normal state, brought whole onto the screen under its centre (the
+// primary screen when none is there), title bar included, and shrunk to it if larger.
+void keepOnScreen(QWidget& window) {
+    if (window.isMaximized() || window.isFullScreen()) return;
+    QRect place = window.geometry();
+    const QScreen* screen = QGuiApplication::screenAt(place.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    place.setSize(place.size().boundedTo(available.size() - QSize(0, title)));
+    place.moveLeft(
+        std::clamp(place.left(), available.left(), available.right() + 1 - place.width()));
+    place.moveTop(
+        std::clamp(place.top(), available.top() + title, available.bottom() + 1 - place.height()));
+    if (place != window.geometry()) window.setGeometry(place);
 }
 } // namespace
 
@@ -42,9 +64,12 @@ void saveWindowPlace(const QWidget& window, const QString& key) {
 }
 
 bool restoreWindowPlace(QWidget& window, const QString& key) {
-    // Qt moves a place that no screen shows any more back onto the screen.
     const QByteArray place = settings()->value(placeKey(key)).toByteArray();
-    return !place.isEmpty() && window.restoreGeometry(place);
+    if (place.isEmpty() || !window.restoreGeometry(place)) return false;
+    // Qt brings back only a window no screen shows at all; one half off the screen, or
+    // larger than it, is moved and shrunk here.
+    keepOnScreen(window);
+    return true;
 }
 
 } // namespace platform

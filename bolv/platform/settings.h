@@ -29,8 +29,8 @@ void rememberFolder(const QString& kind, const QString& folder);
 
 // The window's size, position and maximised state, kept under key.
 void saveWindowPlace(const QWidget& window, const QString& key);
-// Puts the window where it was kept under key, moved onto a screen when it no longer fits
-// on one; false, and the window untouched, when nothing was kept.
+// Puts the window where it was kept under key, moved (and shrunk) onto a screen when it no
+// longer fits on one; false, and the window untouched, when nothing was kept.
 bool restoreWindowPlace(QWidget& window, const QString& key);
 
 class SettingsSeam : public Seam<SettingsSeam> {

@@ -71,11 +71,13 @@ void TestPosti::postodellafinestra_data() {
     QTest::addColumn<bool>("ingrandita");
     QTest::newRow("normal") << QRect(40, 30, 640, 480) << false;
     QTest::newRow("maximised") << QRect(40, 30, 640, 480) << true;
+    QTest::newRow("half off the screen") << QRect(500, 600, 640, 480) << false;
     QTest::newRow("off every screen") << QRect(9000, 7000, 640, 480) << false;
+    QTest::newRow("larger than the screen") << QRect(0, 40, 3000, 2000) << false;
 }
 
-// The place at the exit is the place at the next start; one no screen shows any more is
-// brought back onto the screen.
+// The place at the exit is the place at the next start; one that no longer fits on the
+// screen is brought whole onto it, shrunk if need be.
 void TestPosti::postodellafinestra() {
     QFETCH(QRect, posto);
     QFETCH(bool, ingrandita);
@@ -96,9 +98,10 @@ void TestPosti::postodellafinestra() {
     const QRect schermo = m.screen()->availableGeometry();
     if (schermo.contains(posto)) {
         QCOMPARE(m.normalGeometry(), posto);
-    } else {
-        QVERIFY(schermo.contains(m.frameGeometry().topLeft()));
-        QCOMPARE(m.size(), posto.size());
+    } else { // room left above for the title bar
+        QVERIFY(schermo.contains(m.geometry()));
+        QVERIFY(m.geometry().top() > schermo.top());
+        if (posto.width() < schermo.width()) QCOMPARE(m.size(), posto.size());
     }
 }
 
