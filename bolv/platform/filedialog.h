@@ -40,7 +40,6 @@ class FileDialog {
     const QString& defaultExtension() const { return defaultExtension_; }
     const QString& fileName() const { return fileName_; }
     const QString& initialFolder() const { return initialFolder_; }
-    const QString& kind() const { return kind_; }
 
     // True when a name was chosen (then fileName() is its full path), false on
     // cancel (fileName() keeps what it held). The save dialog asks nothing
