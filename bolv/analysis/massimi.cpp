@@ -428,6 +428,7 @@ void massimi::Command3_Click() {
     d.setTitle(QStringLiteral("Crea file di pronostici"));
     d.setFilter(QStringLiteral("File di pronostici (*.pro)|*.pro"));
     d.setDefaultExtension(QStringLiteral("*.pro"));
+    d.setKind(QStringLiteral("pronostici"));
     d.setFileName(QStringLiteral("pronostico.pro"));
     if (!d.showSave()) return;
     const QString nome = d.fileName();

@@ -1,10 +1,12 @@
 #include "filedialog.h"
 
 #include "messagebox.h"
+#include "settings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -33,16 +35,36 @@ QString FileDialog::plainExtension() const {
     return ext;
 }
 
+QString FileDialog::startFolder() const {
+    const QString remembered = kind_.isEmpty() ? QString() : rememberedFolder(kind_);
+    if (!remembered.isEmpty()) return remembered;
+    return initialFolder_.isEmpty() ? QDir::currentPath() : initialFolder_;
+}
+
+QString FileDialog::proposedName() const {
+    return QFileInfo(fileName_).fileName();
+}
+
 QString FileDialog::proposedPath() const {
-    if (QFileInfo(fileName_).isAbsolute()) return fileName_;
-    const QString folder = initialFolder_.isEmpty() ? QDir::currentPath() : initialFolder_;
-    return QDir(folder).filePath(fileName_);
+    return QDir(startFolder()).filePath(proposedName());
+}
+
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 bool FileDialog::show(Mode mode) {
+    if (!choose(mode)) return false;
+    if (!kind_.isEmpty()) rememberFolder(kind_, QFileInfo(fileName_).absolutePath());
+    return true;
+}
+
+bool FileDialog::choose(Mode mode) {
+    const QString folder = startFolder();
     if (FileDialogSeam* seam = FileDialogSeam::active()) {
         seam->requests_.append(
-            {mode, title_, filter_, defaultExtension_, fileName_, initialFolder_});
+            {mode, title_, filter_, defaultExtension_, proposedName(), folder, kind_});
         if (seam->choices_.empty()) return false;
         const std::optional<QString> choice = seam->choices_.front();
         seam->choices_.pop_front();
@@ -57,15 +79,10 @@ bool FileDialog::show(Mode mode) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(qtFilter());
     dialog.setDefaultSuffix(plainExtension());
-    if (fileName_.isEmpty()) {
-        // No name proposed: the dialog opens in the folder itself, with nothing typed in
-        // (not in its parent with the folder's name typed).
-        dialog.setDirectory(initialFolder_.isEmpty() ? QDir::currentPath() : initialFolder_);
-    } else {
-        const QFileInfo proposed(proposedPath());
-        dialog.setDirectory(proposed.absolutePath());
-        dialog.selectFile(proposed.fileName());
-    }
+    // With no name proposed the dialog opens in the folder itself, with nothing typed in
+    // (not in its parent with the folder's name typed).
+    dialog.setDirectory(folder);
+    if (!proposedName().isEmpty()) dialog.selectFile(proposedName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();
     return true;

@@ -1,6 +1,8 @@
 // The program's one file dialog: the caller sets title, filter, default
-// extension and proposed name each time, shows it to open or to save, and
-// reads the chosen name back. Cancelling is told apart from a choice.
+// extension, proposed name and the kind of file each time, shows it to open or
+// to save, and reads the chosen name back. Cancelling is told apart from a
+// choice. The dialog opens in the folder where a file of its kind was last
+// chosen, in this run or an earlier one (settings.h), else in its initial folder.
 //
 // Seam: while a FileDialogSeam exists no dialog appears; it records each
 // request and answers from its queue (a name, or a cancel).
@@ -24,9 +26,14 @@ class FileDialog {
     void setFilter(const QString& filter) { filter_ = filter; }
     // "*.txt", ".txt" or "txt": added to a name typed without extension.
     void setDefaultExtension(const QString& ext) { defaultExtension_ = ext; }
-    // A bare name is proposed in the initial folder; a path stands on its own.
+    // Only the name is proposed, in the folder where the dialog opens: a path left by
+    // the last choice keeps its name, not its folder.
     void setFileName(const QString& name) { fileName_ = name; }
+    // Where the dialog opens while no file of its kind has been chosen.
     void setInitialFolder(const QString& folder) { initialFolder_ = folder; }
+    // What the file is for ("testo", "backup", "pronostici", ...): dialogs of one kind
+    // share the folder last used, and choosing a file remembers its folder for them.
+    void setKind(const QString& kind) { kind_ = kind; }
 
     const QString& title() const { return title_; }
     const QString& filter() const { return filter_; }
@@ -45,19 +52,29 @@ class FileDialog {
     QString qtFilter() const;
     // The extension without "*." or ".", e.g. "txt".
     QString plainExtension() const;
-    // Where the dialog opens: the proposed name in the initial folder.
+    // Where the dialog opens: the folder last used for its kind, else the initial folder
+    // (the current folder when none is set).
+    QString startFolder() const;
+    // The name proposed, without a folder.
+    QString proposedName() const;
+    // The proposed name in the start folder.
     QString proposedPath() const;
 
   private:
-    QString title_, filter_, defaultExtension_, fileName_, initialFolder_;
+    bool choose(Mode mode);
+    QString title_, filter_, defaultExtension_, fileName_, initialFolder_, kind_;
 };
+
+// The user's documents folder, or the home folder when there is none.
+QString documentsFolder();
 
 // The one dialog every window shares (the name stays from one use to the next).
 FileDialog& commonDialog();
 
+// What a dialog was asked: initialFolder is where it opened, fileName the name it proposed.
 struct FileRequest {
     FileDialog::Mode mode;
-    QString title, filter, defaultExtension, fileName, initialFolder;
+    QString title, filter, defaultExtension, fileName, initialFolder, kind;
 };
 
 class FileDialogSeam : public Seam<FileDialogSeam> {

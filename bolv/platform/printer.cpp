@@ -3,17 +3,19 @@
 #include "filedialog.h"
 #include "filesicuri.h"
 #include "messagebox.h"
+#include "windowregistry.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -151,14 +153,31 @@ class PainterSurface : public PrintSurface {
     double lineHeight_ = 0, ascent_ = 0, charWidth_ = 1;
 };
 
-// Where no printer is installed: a PDF file, or null after the message.
-std::unique_ptr<QPrinter> pdfInsteadOfPrinter() {
-    const QString path = askPdfFile();
-    if (path.isEmpty()) {
-        message(noPrinterMessage, defaultTitle(), Icon::Exclamation);
-        return nullptr;
+// The window whose command prints: the active window, or within the main window its
+// current child window (current even while the program is not the active one).
+QWidget* printingWindow() {
+    QWidget* active = QApplication::activeWindow();
+    QMdiArea* area = registry().mdiArea();
+    if (area && (!active || active == registry().mainWindow())) {
+        const QMdiSubWindow* child = area->currentSubWindow();
+        return child ? child->widget() : nullptr;
     }
-    return pdfPrinter(path);
+    return active;
+}
+
+// A "/", which a file name cannot hold, becomes "-".
+QString printName(const QString& fallback) {
+    const QWidget* window = printingWindow();
+    QString name = window ? window->windowTitle().trimmed() : QString();
+    if (name.isEmpty()) name = fallback.trimmed();
+    if (name.isEmpty()) name = QCoreApplication::applicationName();
+    return name.replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+// Where no printer is installed: a PDF file, or null when none was chosen.
+std::unique_ptr<QPrinter> pdfInsteadOfPrinter(const QString& document) {
+    const QString path = askPdfFile(printName(document));
+    return path.isEmpty() ? nullptr : pdfPrinter(path);
 }
 
 QString printerName(const QPrinter& printer) {
@@ -166,8 +185,8 @@ QString printerName(const QPrinter& printer) {
                                                          : printer.printerName();
 }
 
-std::unique_ptr<QPrinter> systemPrinter(PrinterChoice choice) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) return pdfInsteadOfPrinter();
+std::unique_ptr<QPrinter> systemPrinter(PrinterChoice choice, const QString& document) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) return pdfInsteadOfPrinter(document);
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) info = QPrinterInfo::availablePrinters().constFirst();
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -233,30 +252,21 @@ QString printFailedMessage(const QString& target) {
                           "esista e sia scrivibile. Non è stato stampato nulla.");
 }
 
-QString askPdfFile() {
-    QString path;
-    if (PrinterSeam* seam = PrinterSeam::active()) {
-        ++seam->pdfQuestions_;
-        if (!seam->pdfFiles_.empty()) {
-            path = seam->pdfFiles_.front();
-            seam->pdfFiles_.pop_front();
-        }
-    } else {
-        FileDialog dialog;
-        dialog.setTitle(QStringLiteral("Stampa su file PDF"));
-        dialog.setFilter(QStringLiteral("Documento PDF (*.pdf)|*.pdf"));
-        dialog.setDefaultExtension(QStringLiteral("pdf"));
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
-        dialog.setInitialFolder(folder);
-        dialog.setFileName(QCoreApplication::applicationName() + QStringLiteral(".pdf"));
-        if (dialog.showSave()) path = dialog.fileName();
+QString askPdfFile(const QString& document) {
+    FileDialog dialog;
+    dialog.setTitle(QStringLiteral("Stampa su file PDF"));
+    dialog.setFilter(QStringLiteral("Documento PDF (*.pdf)|*.pdf"));
+    dialog.setDefaultExtension(QStringLiteral("pdf"));
+    dialog.setKind(QStringLiteral("pdf"));
+    dialog.setInitialFolder(documentsFolder());
+    dialog.setFileName(document + QStringLiteral(".pdf"));
+    while (dialog.showSave()) {
+        const QString path = dialog.fileName();
+        if (!QFileInfo::exists(path) ||
+            ask(QStringLiteral("Il file ") + path + QStringLiteral(" esiste già. Sostituirlo?")))
+            return path;
     }
-    if (path.isEmpty()) return {};
-    if (QFileInfo::exists(path) &&
-        !ask(QStringLiteral("Il file ") + path + QStringLiteral(" esiste già. Sostituirlo?")))
-        return {};
-    return path;
+    return {};
 }
 
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
@@ -268,11 +278,11 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     return printer;
 }
 
-std::unique_ptr<PrintSurface> openPrinter(PrinterChoice choice) {
+std::unique_ptr<PrintSurface> openPrinter(PrinterChoice choice, const QString& document) {
     if (PrinterSeam* seam = PrinterSeam::active()) {
         // A machine without printers prints to the PDF file for real: a PDF needs none.
         if (seam->noPrinter_) {
-            std::unique_ptr<QPrinter> printer = pdfInsteadOfPrinter();
+            std::unique_ptr<QPrinter> printer = pdfInsteadOfPrinter(document);
             return printer ? surfaceOn(std::move(printer)) : nullptr;
         }
         if (choice == PrinterChoice::Dialog) {
@@ -282,7 +292,7 @@ std::unique_ptr<PrintSurface> openPrinter(PrinterChoice choice) {
         seam->jobs_.emplace_back();
         return std::make_unique<RecordingPrinter>(seam->jobs_.back());
     }
-    std::unique_ptr<QPrinter> printer = systemPrinter(choice);
+    std::unique_ptr<QPrinter> printer = systemPrinter(choice, document);
     if (!printer) return nullptr;
     return surfaceOn(std::move(printer));
 }

@@ -5,12 +5,14 @@
 // openPrinter() gives the system's default printer (or the one chosen in the
 // print dialog where a window asks for it; Qt's dialog also offers a PDF file).
 // With no printer installed the print goes to a PDF file the user names in the
-// file dialog. When no file is chosen, or the job cannot start, a message says
-// so and nothing is given: the caller ends its command, having changed nothing.
+// file dialog, proposed under the title of the window that prints in the folder
+// of the last PDF. A cancelled dialog gives nothing and says nothing; a job that
+// cannot start gives nothing after its message. Either way the caller ends its
+// command, having changed nothing.
 //
-// Seam: while a PrinterSeam exists every job is recorded instead of printed;
-// on a machine without printers it answers the PDF file question from a queue
-// and prints the chosen file for real.
+// Seam: while a PrinterSeam exists every job is recorded instead of printed; on
+// a machine without printers the PDF file is asked for in the file dialog (its
+// own seam answers) and the chosen file is printed for real.
 #pragma once
 
 #include "seam.h"
@@ -28,9 +30,6 @@ class QPrinter;
 
 namespace platform {
 
-inline const QString noPrinterMessage = QStringLiteral(
-    "Nessuna stampante installata e nessun file PDF scelto: la stampa non è stata eseguita. Per "
-    "salvare la stampa in un file di testo scegliere Opzioni, Output di Stampa, File.");
 // The message for a job that could not start on target (a printer's name or a file).
 QString printFailedMessage(const QString& target);
 
@@ -68,15 +67,20 @@ class PrintSurface {
 
 enum class PrinterChoice { Default, Dialog };
 
-// Null when the print dialog was cancelled, or after its message when no file
-// was chosen where no printer is installed, or when the job could not start.
-std::unique_ptr<PrintSurface> openPrinter(PrinterChoice choice = PrinterChoice::Default);
+// Null when the print dialog was cancelled, or no PDF file was chosen where no printer
+// is installed, or (after its message) when the job could not start. The PDF file is
+// proposed under the title of the window that prints (the active child window of the
+// main window, or the active window), else under document, else the program's name.
+std::unique_ptr<PrintSurface> openPrinter(PrinterChoice choice = PrinterChoice::Default,
+                                          const QString& document = {});
 // A surface drawing on a printer set up by the caller (a PDF file, for instance);
 // null, after its message, when the job cannot start.
 std::unique_ptr<PrintSurface> surfaceOn(std::unique_ptr<QPrinter> printer);
-// The PDF file a print goes to where no printer is installed, named in the
-// file dialog (an existing file is replaced only after a Yes); empty when none.
-QString askPdfFile();
+// The PDF file a print goes to where no printer is installed, named in the file
+// dialog: proposed as document followed by ".pdf", in the folder of the last PDF
+// chosen (the documents folder at first). An existing file is replaced only after a
+// Yes; a No opens the dialog again. Empty when the dialog was cancelled.
+QString askPdfFile(const QString& document);
 // A printer writing the PDF file path, on A4 paper.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
 
@@ -123,24 +127,16 @@ class PrinterSeam : public Seam<PrinterSeam> {
     void setNoPrinter(bool none) { noPrinter_ = none; }
     // With PrinterChoice::Dialog: the next dialogs are cancelled.
     void setDialogCancelled(bool cancelled) { dialogCancelled_ = cancelled; }
-    // With no printer: the PDF file the next print is written to (absolute), or
-    // a cancel. With nothing queued every question is cancelled.
-    void queuePdfFile(const QString& path) { pdfFiles_.push_back(path); }
-    void queuePdfCancel() { pdfFiles_.push_back(QString()); }
 
     const std::deque<RecordedJob>& jobs() const { return jobs_; }
     int dialogsShown() const { return dialogs_; }
-    int pdfQuestions() const { return pdfQuestions_; }
 
   private:
-    friend std::unique_ptr<PrintSurface> openPrinter(PrinterChoice);
-    friend QString askPdfFile();
+    friend std::unique_ptr<PrintSurface> openPrinter(PrinterChoice, const QString&);
     std::deque<RecordedJob> jobs_; // a deque keeps each job where its printer writes
-    std::deque<QString> pdfFiles_;
     bool noPrinter_ = false;
     bool dialogCancelled_ = false;
     int dialogs_ = 0;
-    int pdfQuestions_ = 0;
 };
 
 } // namespace platform

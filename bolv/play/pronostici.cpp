@@ -38,6 +38,7 @@ platform::FileDialog& dialogopronostici(const QString& titolo) {
     d.setTitle(titolo);
     d.setFilter(QStringLiteral("File di pronostici (*.pro)|*.pro"));
     d.setDefaultExtension(QStringLiteral("*.pro"));
+    d.setKind(QStringLiteral("pronostici"));
     return d;
 }
 

@@ -18,10 +18,12 @@ void Provafinestre::initTestCase() {
 
 void Provafinestre::init() {
     platform::registry().reset();
+    impostazioni.emplace();
 }
 
 void Provafinestre::cleanup() {
     platform::registry().reset();
+    impostazioni.reset();
 }
 
 void Provafinestre::cleanupTestCase() {

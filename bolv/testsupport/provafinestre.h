@@ -4,7 +4,9 @@
 // Italian locale is pinned (dates, weekdays and numbers are written as the program shows
 // them), the boxes are titled with the program's name, and the window tables are made known (help
 // contexts, the windows a recomputation closes); before and after every test the window registry is
-// emptied. A test class that needs its own init() or cleanup() calls Provafinestre's from it.
+// emptied, and each test keeps the program's settings (remembered folders, the main window's
+// place) in a scratch file of its own, never the user's. A test class that needs its own
+// init() or cleanup() calls Provafinestre's from it.
 //
 // The program folder and archive of a test, and a started program, are in
 // archiviodiprova.h.
@@ -14,8 +16,10 @@
 #include "help.h"
 #include "messagebox.h"
 #include "printer.h"
+#include "settings.h"
 
 #include <QObject>
+#include <optional>
 
 namespace prova {
 
@@ -27,6 +31,9 @@ class Provafinestre : public QObject {
     void init();
     void cleanup();
     void cleanupTestCase();
+
+  private:
+    std::optional<platform::SettingsSeam> impostazioni;
 };
 
 // Every seam a window reaches, standing in for the real dialogs, printer and help while it

@@ -258,15 +258,19 @@ void TestSitu::stampa() {
     QCOMPARE(finte.guida.requests().front().context, 11);
 }
 
+// No printer: the PDF file is proposed under the window's title; cancelled, nothing is
+// printed and nothing is said.
 void TestSitu::stampantemancante() {
     prova::Finte finte;
     finte.stampe.setNoPrinter(true);
-    finte.stampe.queuePdfCancel();
     prova::Avviato a;
     situ* f = apri(a);
+    const qsizetype scatole = finte.scatole.shown().size();
     f->stampasitu();
     QVERIFY(finte.stampe.jobs().empty());
-    QVERIFY(finte.scatole.texts().contains(platform::noPrinterMessage));
+    QCOMPARE(finte.scatole.shown().size(), scatole);
+    QCOMPARE(finte.file.requests().size(), 1);
+    QCOMPARE(finte.file.requests().front().fileName, f->windowTitle() + QStringLiteral(".pdf"));
 }
 
 QTEST_MAIN(TestSitu)

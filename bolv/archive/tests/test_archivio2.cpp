@@ -405,10 +405,10 @@ void TestArchivio2::stampa() {
     // What the grid shows, filter included, at columns 13, 16, 19, 22 and 25.
     QCOMPARE(righe[2], QStringLiteral("Bari        01 89 45    05"));
 
-    finte.stampe.setNoPrinter(true); // and no PDF file chosen: told, nothing printed
+    finte.stampe.setNoPrinter(true); // and no PDF file chosen: nothing printed, nothing said
     bottone(&f, "Command1")->click();
     QCOMPARE(finte.stampe.jobs().size(), size_t(1));
-    QCOMPARE(finte.scatole.texts(), QStringList{platform::noPrinterMessage});
+    QVERIFY(finte.scatole.shown().isEmpty());
 }
 
 void TestArchivio2::stampasufile() {

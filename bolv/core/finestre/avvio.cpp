@@ -129,6 +129,8 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
         s.avvioincorso = false;
         return nullptr;
     }
+    if (parametri.cartellautente)
+        platform::commonDialog().setInitialFolder(platform::documentsFolder());
     // A refused archive has been reported by the reader; there is nothing to analyse.
     if (!elabora(s)) {
         s.avvioincorso = false;
@@ -137,7 +139,7 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
     if (QWidget* rimasto = platform::registry().existing(QString::fromLatin1(nomi::init)))
         platform::setMousePointer(rimasto, platform::Pointer::Default);
     platform::registry().close(QString::fromLatin1(nomi::init));
-    m.primadimensione();
+    if (!m.riprendiposto()) m.primadimensione();
     m.show();
     s.avvioincorso = false;
     return avviato;

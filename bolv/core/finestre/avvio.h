@@ -20,6 +20,9 @@ class Interfacciafinestre;
 struct Parametriavvio {
     QString cartella;       // the data folder
     QString cartellablocco; // where the single-instance lock lives (empty: the user's own)
+    // The data folder is the per-user one of an installed program, hidden from the user: the
+    // file dialogs start in the user's documents folder instead of it.
+    bool cartellautente = false;
 };
 
 // The running program: its lock, the main window and the engine's face on the screen.

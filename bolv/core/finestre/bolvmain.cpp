@@ -15,6 +15,7 @@
 #include "clipboard.h"
 #include "messagebox.h"
 #include "popupmenu.h"
+#include "settings.h"
 #include "windowregistry.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,8 @@ class areadilavoro : public QMdiArea {
 namespace {
 
 const QString TITOLO = QStringLiteral("Bolv per Windows 95/98 ");
-constexpr int INTERVALLOANIMAZIONE = 70;     // ms
+const QString POSTO = QStringLiteral("principale"); // the window's place in the settings
+constexpr int INTERVALLOANIMAZIONE = 70;            // ms
 constexpr size_t MASSIMOSFONDO = 256u << 20; // bytes of a background picture, far above any photo
 
 struct Descrizionepannello {
@@ -324,6 +326,10 @@ void bolvmain::primadimensione() {
     platform::growToHold(this, lavoro, serve);
 }
 
+bool bolvmain::riprendiposto() {
+    return platform::restoreWindowPlace(*this, POSTO);
+}
+
 QAction* bolvmain::voce(const QString& nome) const {
     return azioni.value(nome);
 }
@@ -462,6 +468,7 @@ void bolvmain::closeEvent(QCloseEvent* evento) {
     }
     uscitaconfermata = false;
     evento->accept();
+    platform::saveWindowPlace(*this, POSTO);
     // The windows of their own (dialogs, help) go with the main window.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();

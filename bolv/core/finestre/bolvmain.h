@@ -51,6 +51,9 @@ class bolvmain : public QMainWindow, public VociPrincipale {
     void esegui(const Azione& azione, bool dabarra);
     // The first size: the client area holds the largest child window, within the screen.
     void primadimensione();
+    // Size, position and maximised state as at the last exit, kept in the settings; false
+    // when none was kept. The place is kept again when the program ends.
+    bool riprendiposto();
     // Brings a window up: shown, restored to the normal state and given the focus.
     void visform(const QString& finestra);
 

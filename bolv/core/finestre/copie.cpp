@@ -19,6 +19,7 @@ QString sceglibackup(const QString& titolo, const QString& estensione, bool salv
     dialogo.setTitle(titolo);
     dialogo.setFilter(FILTROBACKUP);
     dialogo.setDefaultExtension(estensione);
+    dialogo.setKind(QStringLiteral("backup"));
     dialogo.setFileName(QStringLiteral("backup.bolv"));
     const bool scelto = salva ? dialogo.showSave() : dialogo.showOpen();
     return scelto ? dialogo.fileName() : QString();

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.bolv.bolv"));
     platform::setUpDesktop();
     bolv::usaguida();
-    auto avviato = bolv::avvia(bolv::programma(), {platform::dataFolder(filedati()).path, {}});
+    const platform::DataFolder dati = platform::dataFolder(filedati());
+    auto avviato = bolv::avvia(bolv::programma(), {dati.path, {}, dati.perUser});
     if (!avviato) return 1;
     return QApplication::exec();
 }

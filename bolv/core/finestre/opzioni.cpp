@@ -199,9 +199,6 @@ const QString INSERIMENTO = QString::fromLatin1(nomi::inserimento);
 // ever undone, never a mark set by a command.
 QPointer<QAction> ultimoscatto;
 
-// The folder of the last picture chosen in this run.
-QString ultimacartellaimmagini;
-
 void ricordascatto(QAction* voce) {
     ultimoscatto = voce;
     QTimer::singleShot(0, voce, [] { ultimoscatto = nullptr; });
@@ -226,8 +223,6 @@ void comandoanno(bolvmain& m, int anno) {
 }
 
 QString cartellaimmagini() {
-    if (!ultimacartellaimmagini.isEmpty() && QFileInfo(ultimacartellaimmagini).isDir())
-        return ultimacartellaimmagini;
     const QString immagini = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileInfo(immagini).isDir() ? immagini : QDir::homePath();
 }
@@ -237,15 +232,16 @@ void comandocaricasfondo(bolvmain& m) {
     dialogo.setTitle(QStringLiteral("Carica immagine di sfondo"));
     dialogo.setFilter(QStringLiteral("Immagine jpeg|*.jpg"));
     dialogo.setDefaultExtension(QStringLiteral("*.jpg"));
-    // A picture is looked for among the user's pictures, never under a name another command
-    // left in the dialog; the other commands keep opening in the program folder.
+    dialogo.setKind(QStringLiteral("sfondo"));
+    // A picture is looked for where the last one was, else among the user's pictures, never
+    // under a name another command left in the dialog; the other commands keep opening in
+    // their own folders.
     const QString cartellaprecedente = dialogo.initialFolder();
     dialogo.setInitialFolder(cartellaimmagini());
     dialogo.setFileName({});
     const bool scelto = dialogo.showOpen();
     dialogo.setInitialFolder(cartellaprecedente);
     if (!scelto) return;
-    ultimacartellaimmagini = QFileInfo(dialogo.fileName()).absolutePath();
     caricasfondo(m.stato(), m, dialogo.fileName().toStdString());
 }
 

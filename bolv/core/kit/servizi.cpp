@@ -92,7 +92,9 @@ Rapportotesto rapportogriglia(const Stato& s, const platform::GridContent& grigl
 }
 
 void stampatesto(const Stato& s, const Rapportotesto& r) {
-    auto stampante = platform::openPrinter();
+    // Where the print becomes a PDF file, a report printed by no window is named as its text file.
+    auto stampante = platform::openPrinter(platform::PrinterChoice::Default,
+                                           QFileInfo(r.proposto).completeBaseName());
     if (!stampante) return;
     const QStringList& linee = r.stampate.isEmpty() ? r.linee : r.stampate;
     if (r.dimensionescelta) stampante->setFont(QStringLiteral("Courier"), s.dimensionecarattere);
@@ -131,6 +133,7 @@ std::optional<QString> sceglifiletesto(const QString& titolo, const QString& pro
     dialogo.setTitle(titolo);
     dialogo.setFilter(QStringLiteral("File di testo (*.txt)|*.txt"));
     dialogo.setDefaultExtension(QStringLiteral("*.txt"));
+    dialogo.setKind(QStringLiteral("testo"));
     dialogo.setFileName(proposto);
     if (!dialogo.showSave()) return std::nullopt;
     return dialogo.fileName();

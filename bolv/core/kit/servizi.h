@@ -49,9 +49,11 @@ Rapportotesto rapportogriglia(const Stato& s, const platform::GridContent& grigl
                               const Righe& righe, const std::vector<int>& colonne);
 
 // The report on the printer, smaller where a line would not fit the page's width. A printer
-// that cannot start has been told.
+// that cannot start has been told. Without a printer the PDF file is proposed under the
+// title of the window that prints, else under the name proposed for the text file.
 void stampatesto(const Stato& s, const Rapportotesto& r);
-// The report in a text file the user chooses. A cancelled dialog, or No to the question
+// The report in a text file the user chooses, in the folder where the last text report
+// went (in this run or an earlier one). A cancelled dialog, or No to the question
 // about an existing file, writes nothing; a file that cannot be written is reported in a
 // message and left as it was.
 void salvatesto(const Rapportotesto& r);

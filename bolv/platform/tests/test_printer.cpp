@@ -1,16 +1,24 @@
 // The painter behind the real printer, drawn into a PDF file: a report longer
 // than a page goes on at the top of the next pages, as a printer object does; a
 // line wider than the page is printed smaller. Where no printer is installed the
-// print goes to the PDF file the user names.
+// print goes to the PDF file the user names, proposed under the printing window's title.
 #include "printer.h"
 
+#include "filedialog.h"
 #include "messagebox.h"
+#include "settings.h"
+#include "windowregistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,8 +46,13 @@ class TestPrinter : public QObject {
     void wideLinesShrinkUntilTheyFit();
     void withoutPrinterThePdfChosen_data();
     void withoutPrinterThePdfChosen();
+    void thePdfIsNamedAfterTheWindowThatPrints_data();
+    void thePdfIsNamedAfterTheWindowThatPrints();
     void thePdfTakesTheFilesPlaceAtTheEndOnly_data();
     void thePdfTakesTheFilesPlaceAtTheEndOnly();
+
+  private:
+    SettingsSeam settings_; // the folder of the last PDF, never the user's
 };
 
 void TestPrinter::longReportContinuesOnNewPages() {
@@ -106,31 +119,43 @@ void TestPrinter::wideLinesShrinkUntilTheyFit() {
     QCOMPARE(pagesOf(dir.filePath("wide.pdf")), 1);
 }
 
-// A machine without printers: the print goes to the file chosen; an existing
-// file is replaced after a Yes only; whatever prints nothing says so.
+// A machine without printers: the print goes to the file chosen; an existing file is
+// replaced after a Yes only, and a No asks for another name; a cancelled dialog prints
+// nothing and says nothing, a file that cannot be written says so.
 void TestPrinter::withoutPrinterThePdfChosen_data() {
     QTest::addColumn<QString>("chosen"); // relative to a fresh folder; empty: cancelled
     QTest::addColumn<bool>("exists");
     QTest::addColumn<Answer>("replace");
-    QTest::addColumn<bool>("printed");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("new file") << "stampa.pdf" << false << Answer::No << true << QString();
-    QTest::newRow("existing file, Yes") << "stampa.pdf" << true << Answer::Yes << true << QString();
-    QTest::newRow("existing file, No")
-        << "stampa.pdf" << true << Answer::No << false << noPrinterMessage;
-    QTest::newRow("cancelled") << "" << false << Answer::No << false << noPrinterMessage;
-    QTest::newRow("folder missing")
-        << "manca/stampa.pdf" << false << Answer::No << false << "failed";
+    QTest::addColumn<QString>("then");      // chosen after a No; empty: cancelled
+    QTest::addColumn<QString>("printedTo"); // empty: nothing printed
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("new file") << "stampa.pdf" << false << Answer::No << ""
+                              << "stampa.pdf" << false;
+    QTest::newRow("existing file, Yes") << "stampa.pdf" << true << Answer::Yes << ""
+                                        << "stampa.pdf" << false;
+    QTest::newRow("existing file, No, then cancelled") << "stampa.pdf" << true << Answer::No << ""
+                                                       << "" << false;
+    QTest::newRow("existing file, No, then another name")
+        << "stampa.pdf" << true << Answer::No << "altra.pdf"
+        << "altra.pdf" << false;
+    QTest::newRow("cancelled") << "" << false << Answer::No << ""
+                               << "" << false;
+    QTest::newRow("folder missing") << "manca/stampa.pdf" << false << Answer::No << ""
+                                    << "manca/stampa.pdf" << true;
 }
 
 void TestPrinter::withoutPrinterThePdfChosen() {
     QFETCH(QString, chosen);
     QFETCH(bool, exists);
     QFETCH(Answer, replace);
-    QFETCH(bool, printed);
-    QFETCH(QString, said);
+    QFETCH(QString, then);
+    QFETCH(QString, printedTo);
+    QFETCH(bool, failed);
     QTemporaryDir dir;
-    const QString path = chosen.isEmpty() ? QString() : dir.filePath(chosen);
+    const auto inDir = [&](const QString& name) {
+        return name.isEmpty() ? QString() : dir.filePath(name);
+    };
+    const QString path = inDir(chosen), target = inDir(printedTo);
     if (exists) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -138,32 +163,107 @@ void TestPrinter::withoutPrinterThePdfChosen() {
     }
     BoxSeam boxes;
     boxes.queueAnswer(replace);
+    FileDialogSeam files;
+    for (const QString& name : {path, inDir(then)})
+        if (!name.isEmpty()) files.queueChoice(name);
     PrinterSeam seam;
     seam.setNoPrinter(true);
-    if (path.isEmpty())
-        seam.queuePdfCancel();
-    else
-        seam.queuePdfFile(path);
     auto p = openPrinter(PrinterChoice::Dialog);
-    QCOMPARE(bool(p), printed);
-    QCOMPARE(seam.pdfQuestions(), 1);
+    QCOMPARE(bool(p), !target.isEmpty() && !failed);
     QCOMPARE(seam.dialogsShown(), 0); // no print dialog lists no printer
     QVERIFY(seam.jobs().empty());
     if (p) {
         p->printLine(QStringLiteral("Bolv"));
         p->endDoc();
-        QCOMPARE(pagesOf(path), 1);
-    } else if (exists) {
+        QCOMPARE(pagesOf(target), 1);
+    }
+    if (exists && target != path) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("prima"));
     }
-    QStringList expected;
-    if (exists) expected << boxes.shown().value(0).text;
-    if (said == QLatin1String("failed")) said = printFailedMessage(path);
-    if (!said.isEmpty()) expected << said;
-    QCOMPARE(boxes.texts(), expected);
-    if (exists) QVERIFY(boxes.texts().constFirst().contains(QStringLiteral("esiste già")));
+    QStringList said;
+    if (exists)
+        said << QStringLiteral("Il file ") + path + QStringLiteral(" esiste già. Sostituirlo?");
+    if (failed) said << printFailedMessage(target);
+    QCOMPARE(boxes.texts(), said);
+    const QList<FileRequest>& asked = files.requests();
+    QCOMPARE(asked.size(), exists && replace == Answer::No ? 2 : 1);
+    for (const FileRequest& r : asked) {
+        QCOMPARE(r.title, QStringLiteral("Stampa su file PDF"));
+        QCOMPARE(r.mode, FileDialog::Mode::Save);
+        QCOMPARE(r.kind, QStringLiteral("pdf"));
+    }
+    if (asked.size() == 2) { // again where the refused name was, under that name
+        QCOMPARE(asked[1].initialFolder, dir.path());
+        QCOMPARE(asked[1].fileName, chosen);
+    }
+}
+
+// The PDF file is named after the window that prints: the active window, or the main
+// window's current child; else after what the caller names, else after the program. The
+// first one is proposed among the user's documents, the next where the last one went.
+void TestPrinter::thePdfIsNamedAfterTheWindowThatPrints_data() {
+    QTest::addColumn<QString>("window"); // the title of an active window of its own
+    QTest::addColumn<QString>("child");  // the title of the main window's current child
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("an active window") << "Calcolo Vincite"
+                                      << ""
+                                      << "vincite"
+                                      << "Calcolo Vincite.pdf";
+    QTest::newRow("a child of the main window") << ""
+                                                << "Situazione estrazionale"
+                                                << "situ"
+                                                << "Situazione estrazionale.pdf";
+    QTest::newRow("no window: what is printed") << ""
+                                                << ""
+                                                << "Ruota di Bari"
+                                                << "Ruota di Bari.pdf";
+    QTest::newRow("nothing named: the program")
+        << ""
+        << ""
+        << "" << QCoreApplication::applicationName() + ".pdf";
+    QTest::newRow("a slash in the title") << "Somme/Distanze"
+                                          << ""
+                                          << ""
+                                          << "Somme-Distanze.pdf";
+}
+
+void TestPrinter::thePdfIsNamedAfterTheWindowThatPrints() {
+    QFETCH(QString, window);
+    QFETCH(QString, child);
+    QFETCH(QString, document);
+    QFETCH(QString, proposed);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    registry().setMainWindow(&main, area);
+    const auto forget = qScopeGuard([] { registry().reset(); });
+    if (!child.isEmpty()) {
+        auto* w = new QWidget;
+        w->setWindowTitle(child);
+        area->addSubWindow(w)->show();
+    }
+    main.show();
+    QWidget own;
+    if (!window.isEmpty()) {
+        own.setWindowTitle(window);
+        own.show();
+        own.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&own));
+    }
+    QTemporaryDir dir;
+    FileDialogSeam files;
+    files.queueChoice(dir.filePath(QStringLiteral("prima.pdf")));
+    PrinterSeam seam;
+    seam.setNoPrinter(true);
+    QVERIFY(openPrinter(PrinterChoice::Default, document));
+    QVERIFY(!openPrinter(PrinterChoice::Default, document)); // the second one cancelled
+    QCOMPARE(files.requests().size(), 2);
+    QCOMPARE(files.requests()[0].fileName, proposed);
+    QCOMPARE(files.requests()[0].initialFolder, documentsFolder());
+    QCOMPARE(files.requests()[1].initialFolder, dir.path());
 }
 
 // The PDF is drawn beside the file and renamed over it at the end of the document: until

@@ -8,10 +8,12 @@
 #include "mousepointer.h"
 #include "popupmenu.h"
 #include "printer.h"
+#include "settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,17 +32,21 @@ class TestSeams : public QObject {
     void fileDialogTellsCancelFromAChoice();
     void fileDialogFilterAndProposedName_data();
     void fileDialogFilterAndProposedName();
+    void fileDialogOpensWhereItsKindWasLastChosen();
     void realFileDialogOpensWhereProposed_data();
     void realFileDialogOpensWhereProposed();
     void popupTriggersTheQueuedEntry();
     void printerRecordsTheJob();
-    void noPrinterSaysSoAndGivesNothing();
+    void noPrinterAndNoFileChosenGivesNothingSilently();
     void printDialogCanBeCancelled();
     void helpResolvesTopicsAndFallsBackToTheContents();
     void helpIndexKeepsItsPageForTheSearch();
     void helpSearchFindsPagesWithEveryWord();
     void mousePointerShapes();
     void clipboardKeepsText();
+
+  private:
+    SettingsSeam settings_; // the folders the dialogs remember, never the user's
 };
 
 // The program's name and help pages, as a program gives them at start-up.
@@ -91,7 +97,7 @@ void TestSeams::fileDialogTellsCancelFromAChoice() {
     QCOMPARE(seam.requests()[0].mode, FileDialog::Mode::Save);
     QCOMPARE(seam.requests()[0].title, QStringLiteral("Salva tabella su file di testo"));
     QCOMPARE(seam.requests()[1].mode, FileDialog::Mode::Open);
-    QCOMPARE(seam.requests()[2].fileName, QStringLiteral("/tmp/scelto.txt"));
+    QCOMPARE(seam.requests()[2].fileName, QStringLiteral("scelto.txt")); // the name stays
 }
 
 void TestSeams::fileDialogFilterAndProposedName_data() {
@@ -124,8 +130,46 @@ void TestSeams::fileDialogFilterAndProposedName() {
     dialog.setInitialFolder(QStringLiteral("/dati"));
     dialog.setFileName(QStringLiteral(".txt"));
     QCOMPARE(dialog.proposedPath(), QStringLiteral("/dati/.txt"));
+    // A path left by the last choice keeps its name; the folder is the dialog's.
     dialog.setFileName(QStringLiteral("/altrove/x.txt"));
-    QCOMPARE(dialog.proposedPath(), QStringLiteral("/altrove/x.txt"));
+    QCOMPARE(dialog.proposedPath(), QStringLiteral("/dati/x.txt"));
+}
+
+// A choice remembers its folder for the dialogs of its kind, written to the settings file at
+// once (a later run reads it there); a cancel remembers nothing, and a folder removed since
+// is forgotten.
+void TestSeams::fileDialogOpensWhereItsKindWasLastChosen() {
+    QTemporaryDir initial, chosen, gone;
+    FileDialogSeam seam;
+    auto choose = [&](const QString& kind) {
+        FileDialog dialog;
+        dialog.setKind(kind);
+        dialog.setInitialFolder(initial.path());
+        dialog.setFileName(QStringLiteral("report.txt"));
+        return dialog.showSave();
+    };
+    const auto lastFolder = [&] { return seam.requests().constLast().initialFolder; };
+    QVERIFY(!choose(QStringLiteral("testo"))); // cancelled
+    QCOMPARE(lastFolder(), initial.path());
+    seam.queueChoice(chosen.filePath(QStringLiteral("scelto.txt")));
+    QVERIFY(choose(QStringLiteral("testo")));
+    QVERIFY(!choose(QStringLiteral("testo")));
+    QCOMPARE(lastFolder(), chosen.path());
+    QCOMPARE(seam.requests().constLast().fileName, QStringLiteral("report.txt"));
+    QCOMPARE(seam.requests().constLast().kind, QStringLiteral("testo"));
+    QVERIFY(!choose(QStringLiteral("backup")));
+    QCOMPARE(lastFolder(), initial.path());
+
+    QFile file(settings_.file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("testo=") + chosen.path()));
+
+    seam.queueChoice(gone.filePath(QStringLiteral("copia.bolv")));
+    QVERIFY(choose(QStringLiteral("backup")));
+    QVERIFY(gone.remove());
+    QVERIFY(!choose(QStringLiteral("backup")));
+    QCOMPARE(lastFolder(), initial.path());
+    QCOMPARE(rememberedFolder(QStringLiteral("backup")), QString());
 }
 
 void TestSeams::popupTriggersTheQueuedEntry() {
@@ -203,12 +247,15 @@ void TestSeams::printerRecordsTheJob() {
     QCOMPARE(QList<int>({circle.a, circle.b, circle.c}), QList<int>({720, 1440, 60}));
 }
 
-void TestSeams::noPrinterSaysSoAndGivesNothing() {
+// No printer, and the PDF file dialog cancelled: the user meant it, nothing is said.
+void TestSeams::noPrinterAndNoFileChosenGivesNothingSilently() {
     BoxSeam boxes;
+    FileDialogSeam files;
     PrinterSeam seam;
     seam.setNoPrinter(true);
     QVERIFY(!openPrinter());
-    QCOMPARE(boxes.texts(), QStringList{noPrinterMessage});
+    QVERIFY(boxes.shown().isEmpty());
+    QCOMPARE(files.requests().size(), 1);
     QVERIFY(seam.jobs().empty());
 }
 

@@ -151,13 +151,13 @@ void TestStampa::stampasegnata() {
 void TestStampa::senzastampante() {
     prova::Finte finte;
     finte.stampe.setNoPrinter(true);
-    finte.stampe.queuePdfCancel();
     prova::Programmadiprova p;
     stampa f(programma());
     segna(&f, QStringLiteral("Label4(0)"));
     clic(&f, "Command1");
     QVERIFY(finte.stampe.jobs().empty());
-    QCOMPARE(finte.scatole.texts(), QStringList{platform::noPrinterMessage});
+    QCOMPARE(finte.file.requests().size(), 1); // the PDF file, not chosen: nothing said
+    QVERIFY(finte.scatole.shown().isEmpty());
 }
 
 // "Salva" changes slots 6 and 7 of the file, and only them; a new opening shows them, and

@@ -380,14 +380,19 @@ void TestServizi::textReportPrintsItsPrintedLines() {
     QCOMPARE(scelta.points, double(programma().dimensionecarattere));
 }
 
+// No printer and the PDF dialog cancelled: nothing printed and nothing said. With no window
+// printing, the PDF is proposed under the report's name.
 void TestServizi::printWithoutPrinterLosesNothing() {
     platform::BoxSeam box;
+    platform::FileDialogSeam dialogo;
     platform::PrinterSeam stampante;
     stampante.setNoPrinter(true);
-    stampatesto(programma(),
-                rapportogriglia(programma(), piccola(), titoli("Tabella", ""), colonnepiccola));
-    QCOMPARE(box.texts(), QStringList{platform::noPrinterMessage});
+    stampatesto(programma(), rapportogriglia(programma(), piccola(),
+                                             titoli("Tabella", "Ruota di Bari"), colonnepiccola));
+    QVERIFY(box.shown().isEmpty());
     QVERIFY(stampante.jobs().empty());
+    QCOMPARE(dialogo.requests().size(), 1);
+    QCOMPARE(dialogo.requests().front().fileName, QStringLiteral("Ruota di Bari.pdf"));
 }
 
 // The widest report of the program (13 columns 12 characters apart) at the largest size.
@@ -404,13 +409,14 @@ void TestServizi::printWithoutPrinterGoesToThePdfChosen() {
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("tabella.pdf"));
     platform::BoxSeam box;
+    platform::FileDialogSeam dialogo;
     platform::PrinterSeam stampante;
     stampante.setNoPrinter(true);
-    stampante.queuePdfFile(pdf);
+    dialogo.queueChoice(pdf);
     stampatesto(programma(),
                 rapportogriglia(programma(), g, titoli("Tabella", "Ruota di Bari"), colonne));
     QVERIFY(box.shown().isEmpty());
-    QCOMPARE(stampante.pdfQuestions(), 1);
+    QCOMPARE(dialogo.requests().size(), 1);
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY(leggi(pdf).startsWith("%PDF"));
 }
