@@ -7,12 +7,13 @@
 // again at the separators, are the text.
 //
 // The boxes of the archive windows read whole numbers from that value: a slot
-// number or an insertion point is taken exactly when the value is in range, as
-// that value rounded; a refused insertion point leaves the mode and the point as
-// they were; a new date is taken only as a real date of the values typed, with a
-// century that fits the archive's byte; a date searched for keeps to years a
-// calendar has. The checks of a draw typed in the entry window store a draw only
-// with the date and the numbers 0 to 90 its boxes say.
+// number is taken exactly when the value is in range, an insertion point exactly
+// when the text is numerico and its value in range, each as that value rounded;
+// a refused insertion point leaves the mode and the point as they were; a new
+// date is taken only as a real date of the values typed, with a century that
+// fits the archive's byte; a date searched for keeps to years a calendar has.
+// The checks of a draw typed in the entry window store a draw only with the date
+// and the numbers 0 to 90 its boxes say.
 #include "cartellafuzz.h"
 #include "combinatoria.h"
 #include "editazione.h"
@@ -107,7 +108,7 @@ void slot(const std::string& t, int prima, int ultima) {
     s.puntoinserimento = 4321;
     s.modoaccoda = true;
     const bool intermedio = bolv::inserimentointermedio(s, t);
-    if (intermedio != (!t.empty() && v >= 0 && v <= ultima))
+    if (intermedio != (bolv::numerico(t) && v >= 0 && v <= ultima))
         fuzz::violata("an insertion point is taken when in range");
     if (!intermedio && (s.puntoinserimento != 4321 || !s.modoaccoda))
         fuzz::violata("a refused insertion point changes nothing");
