@@ -11,6 +11,7 @@
 #include "seam.h"
 
 #include <QList>
+#include <QStandardPaths>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -65,8 +66,9 @@ class FileDialog {
     QString title_, filter_, defaultExtension_, fileName_, initialFolder_, kind_;
 };
 
-// The user's documents folder, or the home folder when there is none.
-QString documentsFolder();
+// The user's own folder of that kind (documents, pictures), or the home folder when there
+// is none.
+QString userFolder(QStandardPaths::StandardLocation kind);
 
 // The one dialog every window shares (the name stays from one use to the next).
 FileDialog& commonDialog();

@@ -258,7 +258,7 @@ QString askPdfFile(const QString& document) {
     dialog.setFilter(QStringLiteral("Documento PDF (*.pdf)|*.pdf"));
     dialog.setDefaultExtension(QStringLiteral("pdf"));
     dialog.setKind(QStringLiteral("pdf"));
-    dialog.setInitialFolder(documentsFolder());
+    dialog.setInitialFolder(userFolder(QStandardPaths::DocumentsLocation));
     dialog.setFileName(document + QStringLiteral(".pdf"));
     while (dialog.showSave()) {
         const QString path = dialog.fileName();

@@ -3,6 +3,7 @@
 #include "filedialog.h"
 #include "messagebox.h"
 #include "printer.h"
+#include "windowregistry.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QSettings>
 #include <QStyle>
 #include <QWidget>
-#include <algorithm>
 
 namespace platform {
 
@@ -32,12 +32,10 @@ void keepOnScreen(QWidget& window) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
-    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    place.setSize(place.size().boundedTo(available.size() - QSize(0, title)));
-    place.moveLeft(
-        std::clamp(place.left(), available.left(), available.right() + 1 - place.width()));
-    place.moveTop(
-        std::clamp(place.top(), available.top() + title, available.bottom() + 1 - place.height()));
+    const QMargins titlebar(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    QRect outer = place.marginsAdded(titlebar);
+    outer.setSize(outer.size().boundedTo(available.size()));
+    place = keptWithin(outer, available).marginsRemoved(titlebar);
     if (place != window.geometry()) window.setGeometry(place);
 }
 } // namespace

@@ -156,9 +156,13 @@ void centreOver(QWidget* window, const QWidget* owner) {
         window->resize(window->size().boundedTo(room));
     QRect outer(QPoint(), window->size().grownBy(frame));
     outer.moveCenter(over ? over->frameGeometry().center() : area.center());
+    window->move(keptWithin(outer, area).topLeft()); // a window's position is that of its frame
+}
+
+QRect keptWithin(QRect outer, const QRect& area) {
     outer.moveLeft(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()));
     outer.moveTop(std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
-    window->move(outer.topLeft()); // a window's position is that of its frame
+    return outer;
 }
 
 void makeDialogOf(QWidget* window, QWidget* owner) {

@@ -28,6 +28,7 @@
 class QMainWindow;
 class QMdiArea;
 class QMdiSubWindow;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -42,6 +43,8 @@ enum class WindowKind {
 // owner's window, or the screen's centre when the owner is null or hidden, and
 // wholly within the screen's available area, frame included.
 void centreOver(QWidget* window, const QWidget* owner);
+// The rectangle outer, no larger than area, moved the least that puts it wholly within area.
+QRect keptWithin(QRect outer, const QRect& area);
 // A window of its own that stays above owner (its transient dialog); null: none.
 void makeDialogOf(QWidget* window, QWidget* owner);
 // Grows the main window, when it is in its normal state, until its client area holds

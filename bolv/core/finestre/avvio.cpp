@@ -130,7 +130,8 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
         return nullptr;
     }
     if (parametri.cartellautente)
-        platform::commonDialog().setInitialFolder(platform::documentsFolder());
+        platform::commonDialog().setInitialFolder(
+            platform::userFolder(QStandardPaths::DocumentsLocation));
     // A refused archive has been reported by the reader; there is nothing to analyse.
     if (!elabora(s)) {
         s.avvioincorso = false;

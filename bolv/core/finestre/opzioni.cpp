@@ -15,8 +15,6 @@
 #include "windowregistry.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -222,11 +220,6 @@ void comandoanno(bolvmain& m, int anno) {
     ultimoscatto = nullptr;
 }
 
-QString cartellaimmagini() {
-    const QString immagini = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(immagini).isDir() ? immagini : QDir::homePath();
-}
-
 void comandocaricasfondo(bolvmain& m) {
     platform::FileDialog& dialogo = platform::commonDialog();
     dialogo.setTitle(QStringLiteral("Carica immagine di sfondo"));
@@ -237,7 +230,7 @@ void comandocaricasfondo(bolvmain& m) {
     // under a name another command left in the dialog; the other commands keep opening in
     // their own folders.
     const QString cartellaprecedente = dialogo.initialFolder();
-    dialogo.setInitialFolder(cartellaimmagini());
+    dialogo.setInitialFolder(platform::userFolder(QStandardPaths::PicturesLocation));
     dialogo.setFileName({});
     const bool scelto = dialogo.showOpen();
     dialogo.setInitialFolder(cartellaprecedente);

@@ -78,11 +78,8 @@ bool caricasfondo(const Stato& s, VociPrincipale& v, const std::string& scelto);
 void mostrasfondo(const Stato& s, VociPrincipale& v, bool visibile);
 
 // The handlers of the entries and toolbar keys, with their questions and dialogs.
-void comandoanno(bolvmain& m, int anno); // question, then sceglianno
-void comandocaricasfondo(bolvmain& m);   // file dialog, then caricasfondo
-// Where "Carica sfondo..." opens until a picture is chosen (then where the last one was):
-// the user's pictures folder, else the home folder.
-QString cartellaimmagini();
+void comandoanno(bolvmain& m, int anno);            // question, then sceglianno
+void comandocaricasfondo(bolvmain& m);              // file dialog, then caricasfondo
 void comandoinserimento(bolvmain& m, bool dabarra); // append mode, then the entry window
 void comandointermedio(bolvmain& m);                // input box, then the entry window
 

@@ -262,7 +262,7 @@ void TestPrinter::thePdfIsNamedAfterTheWindowThatPrints() {
     QVERIFY(!openPrinter(PrinterChoice::Default, document)); // the second one cancelled
     QCOMPARE(files.requests().size(), 2);
     QCOMPARE(files.requests()[0].fileName, proposed);
-    QCOMPARE(files.requests()[0].initialFolder, documentsFolder());
+    QCOMPARE(files.requests()[0].initialFolder, userFolder(QStandardPaths::DocumentsLocation));
     QCOMPARE(files.requests()[1].initialFolder, dir.path());
 }
 
