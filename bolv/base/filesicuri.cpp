@@ -186,9 +186,15 @@ bool scrivisuvecchio(const std::string& path, const std::vector<uint8_t>& testa,
 
 Scritturasicura::Scritturasicura(const std::string& path) {
     const fs::path destinazione = filereale(path);
-    if (destinazione.empty()) return;
+    if (destinazione.empty()) {
+        errno = ELOOP;
+        return;
+    }
     struct stat info;
-    if (::stat(destinazione.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return;
+    if (::stat(destinazione.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return;
+    }
     destinazione_ = destinazione.string();
     pulisciavanzi(destinazione_);
     // mkostemp creates the file with O_EXCL: it never opens an existing file or
@@ -201,8 +207,10 @@ Scritturasicura::Scritturasicura(const std::string& path) {
 
 Scritturasicura::~Scritturasicura() {
     if (fd_ < 0) return;
+    const int causa = errno; // why the write failed, for the caller
     ::close(fd_);
     ::unlink(temporaneo_.c_str());
+    errno = causa;
 }
 
 bool Scritturasicura::conferma() {
@@ -217,7 +225,9 @@ bool Scritturasicura::conferma() {
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
     if (!ok || ::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) {
+        const int causa = errno;
         ::unlink(temporaneo_.c_str());
+        errno = causa;
         return false;
     }
     // The rename itself is on disk only once the folder is. The new file is in

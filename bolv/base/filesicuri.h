@@ -31,6 +31,8 @@ std::optional<std::vector<uint8_t>> leggifile(const std::string& path, size_t di
 // Nothing past massimo is read or allocated, however long the file.
 std::optional<std::vector<uint8_t>> leggiinizio(const std::string& path, size_t massimo);
 
+// Every write below that fails leaves in errno why (ENOSPC for a full disk, EACCES...).
+//
 // Writes bytes to path through a temporary file created afresh beside it
 // (never an existing file or link), then renamed over it and the folder
 // synced. The file keeps its permissions; when path is a symbolic link the

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 namespace platform {
 
 namespace {
@@ -70,12 +74,16 @@ DataFolder resolveDataFolder(const QString& programFolder, const QStringList& sh
     for (const QString& f : files)
         if (!QFileInfo(user.filePath(f)).isFile() && shippedCopy(shippedFolders, f).isEmpty())
             return {programFolder, false, {}};
+    const auto failed = [&](int error) {
+        return DataFolder{programFolder, false, {}, userFolder, error};
+    };
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(userFolder).toStdString(), made);
+    if (made) return failed(made.value());
     DataFolder result{userFolder, true, {}};
-    QDir().mkpath(userFolder);
     for (const QString& f : files) {
         if (QFileInfo(user.filePath(f)).isFile()) continue; // the user's own stays
-        if (!copyFile(shippedCopy(shippedFolders, f), user.filePath(f)))
-            return {programFolder, false, {}};
+        if (!copyFile(shippedCopy(shippedFolders, f), user.filePath(f))) return failed(errno);
         result.seeded << f;
     }
     return result;

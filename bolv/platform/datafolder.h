@@ -14,13 +14,18 @@ struct DataFolder {
     QString path;         // the folder to use
     bool perUser = false; // the per-user folder was chosen
     QStringList seeded;   // files copied into it now
+    // The per-user folder was needed but could not be made or seeded: that folder, and the
+    // errno of the failure. What was copied stays, and the next start copies the rest.
+    QString unwritable = {};
+    int error = 0;
 };
 
 // files: the files the program cannot start without; programFolder: the
 // executable's folder; shippedFolders: where shipped copies may be found when
 // programFolder is not used (program folder first); userFolder: the per-user
-// folder. When no folder can be made to hold every
-// file, programFolder is returned (start-up then reports the missing file).
+// folder. When no folder can hold every file, programFolder is returned (start-up then
+// reports the missing file), with unwritable set when it is the per-user folder's writing
+// that failed.
 DataFolder resolveDataFolder(const QString& programFolder, const QStringList& shippedFolders,
                              const QString& userFolder, const QStringList& files);
 

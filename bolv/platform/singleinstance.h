@@ -1,10 +1,13 @@
-// One running copy of the program per user. The lock is a QLockFile in the
-// user's runtime folder: a copy that crashed leaves a lock whose process is
-// gone, and the next start takes it over instead of being refused. Age alone
-// never makes a lock stale (a copy may run for days).
+// One running copy of the program per user. The lock is a QLockFile in the user's runtime
+// folder, else in the per-user data folder: a copy that crashed leaves a lock whose process
+// is gone, and the next start takes it over instead of being refused. Age alone never makes
+// a lock stale (a copy may run for days). Only a lock held by a live copy refuses a start: a
+// folder that cannot hold a lock (read-only, full, not a folder, something else in the
+// lock's place) passes to the next, and with none left the program starts unlocked.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLockFile;
@@ -13,18 +16,29 @@ namespace platform {
 
 class SingleInstance {
   public:
-    // folder empty: the per-user runtime folder (else the app data folder).
+    enum class Outcome {
+        Only,        // the lock is held until destruction
+        AnotherRuns, // a live copy holds it
+        Unlocked,    // no folder could hold a lock: this copy runs without one
+    };
+
+    // folders: where the lock may live, in order; empty: the per-user runtime folder, then
+    // the app data folder.
     explicit SingleInstance(const QString& name = QStringLiteral("bolv"),
-                            const QString& folder = {});
+                            const QStringList& folders = {});
     ~SingleInstance();
 
-    // True when this is the only copy; the lock is held until destruction.
-    bool acquire();
-    QString lockPath() const { return path_; }
+    Outcome acquire();
+    // The lock held, else where it was first sought.
+    QString lockPath() const;
 
   private:
-    QString path_;
+    bool take(const QString& folder, const QString& path);
+
+    QString name_;
+    QStringList folders_;
     std::unique_ptr<QLockFile> lock_;
+    QString held_;
 };
 
 } // namespace platform

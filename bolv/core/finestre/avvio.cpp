@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace bolv {
 
 namespace {
@@ -54,6 +56,38 @@ void applicasfondo(const Stato& s, bolvmain& m) {
 }
 
 } // namespace
+
+QString messaggiocartelladati(const QString& cartella, int errore) {
+    QString causa;
+    switch (errore) {
+    case ENOSPC:
+        causa = QStringLiteral("Il disco è pieno.");
+        break;
+    case EDQUOT:
+        causa = QStringLiteral("È esaurito lo spazio su disco concesso all'utente.");
+        break;
+    case EROFS:
+        causa = QStringLiteral("Il disco è di sola lettura.");
+        break;
+    case EACCES:
+    case EPERM:
+        causa = QStringLiteral("Non si hanno i permessi per scrivere nella cartella.");
+        break;
+    case EEXIST:
+    case ENOTDIR:
+        causa = QStringLiteral("Al posto della cartella, o di una che la contiene, c'è un file.");
+        break;
+    case EFBIG:
+        causa = QStringLiteral("Un file supera la dimensione consentita.");
+        break;
+    default:
+        causa = QStringLiteral("Errore di sistema %1.").arg(errore);
+    }
+    return QStringLiteral("Impossibile copiare i file di dati di Bolv nella cartella\r%1\r%2\r"
+                          "Liberare spazio sul disco o rendere la cartella scrivibile, poi "
+                          "riavviare il programma: la copia sarà completata.")
+        .arg(cartella, causa);
+}
 
 Bolvavviato::Bolvavviato(Stato& stato, std::unique_ptr<platform::SingleInstance> istanza)
     : s(stato), precedente(stato.ui), blocco(std::move(istanza)) {}
@@ -100,10 +134,15 @@ bool inizializza(Stato& s, bolvmain& m) {
 
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
     auto istanza = std::make_unique<platform::SingleInstance>(QStringLiteral("bolv"),
-                                                              parametri.cartellablocco);
-    if (!istanza->acquire()) {
+                                                              parametri.cartelleblocco);
+    if (istanza->acquire() == platform::SingleInstance::Outcome::AnotherRuns) {
         platform::messageBox(ISTANZADOPPIA, platform::Buttons::Ok, platform::Icon::Critical,
                              TITOLOISTANZADOPPIA);
+        return nullptr;
+    }
+    if (!parametri.cartellanonscrivibile.isEmpty()) {
+        platform::message(
+            messaggiocartelladati(parametri.cartellanonscrivibile, parametri.erroredicopia));
         return nullptr;
     }
     if (auto manca = controllafiledati(parametri.cartella.toStdString())) {

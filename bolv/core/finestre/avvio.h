@@ -6,6 +6,7 @@
 #include "stato.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace platform {
@@ -18,12 +19,22 @@ class bolvmain;
 class Interfacciafinestre;
 
 struct Parametriavvio {
-    QString cartella;       // the data folder
-    QString cartellablocco; // where the single-instance lock lives (empty: the user's own)
+    QString cartella; // the data folder
+    // Where the single-instance lock may live, in order (empty: the user's runtime folder,
+    // then the per-user data folder).
+    QStringList cartelleblocco;
     // The data folder is the per-user one of an installed program, hidden from the user: the
     // file dialogs start in the user's documents folder instead of it.
     bool cartellautente = false;
+    // The per-user data folder could not be made or filled, and the errno of why: start-up
+    // says so instead of naming a missing file.
+    QString cartellanonscrivibile = {};
+    int erroredicopia = 0;
 };
+
+// The message for a per-user data folder that could not be made or filled: the folder, the
+// cause (from errno) and what the user can do.
+QString messaggiocartelladati(const QString& cartella, int errore);
 
 // The running program: its lock, the main window and the engine's face on the screen.
 // Destroying it gives the state back its previous interface.
@@ -45,10 +56,11 @@ class Bolvavviato {
     std::unique_ptr<Interfacciafinestre> interfaccia;
 };
 
-// Runs the start-up on s. Null when it ended the program: another copy is running, a data
-// file is missing or has the wrong size, or a file could not be read; its message has been
-// shown and nothing has been written. Once the data files are found, what interrupted
-// writes left beside them is removed (pulisciavanzidati).
+// Runs the start-up on s. Null when it ended the program: another copy is running, the
+// per-user data folder could not be filled, a data file is missing or has the wrong size, or
+// a file could not be read; its message has been shown and nothing has been written. A
+// single-instance lock that no folder can hold is no reason to stop: the program starts. Once the
+// data files are found, what interrupted writes left beside them is removed (pulisciavanzidati).
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri);
 
 // Reads "bolv.cfg" and applies it to the program and the main window. False when the file

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     platform::setUpDesktop();
     bolv::usaguida();
     const platform::DataFolder dati = platform::dataFolder(filedati());
-    auto avviato = bolv::avvia(bolv::programma(), {dati.path, {}, dati.perUser});
+    auto avviato =
+        bolv::avvia(bolv::programma(), {dati.path, {}, dati.perUser, dati.unwritable, dati.error});
     if (!avviato) return 1;
     return QApplication::exec();
 }

@@ -2,9 +2,14 @@
 // writable, else in a per-user folder seeded from the shipped copies.
 #include "datafolder.h"
 
+#include "supporto.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -133,6 +138,60 @@ TEST_F(DataFolderTest, WithoutShippedFilesTheProgramFolderIsKept) {
         resolveDataFolder(dir("bin"), {dir("bin"), dir("share")}, dir("user"), dataFiles);
     EXPECT_EQ(d.path, dir("bin")); // start-up then names the missing file
     EXPECT_FALSE(d.perUser);
+}
+
+// A per-user folder that cannot be filled is named, with the cause, for start-up to report;
+// what was copied stays and the next start copies the rest.
+TEST_F(DataFolderTest, APerUserFolderThatCannotBeFilledIsNamedWithItsCause) {
+    struct Case {
+        const char* name;
+        // Spoils the folder for the first seeding; a limit may be held.
+        std::function<std::shared_ptr<void>(const QString& user)> spoil;
+        std::function<void(const QString& user)> repair;
+        int error;
+        int copied; // files in place after the failed seeding
+    };
+    const Case cases[] = {
+        {"a full disk", [](const QString&) { return std::make_shared<prova::Discopieno>(4); },
+         [](const QString&) {}, EFBIG, 0},
+        {"a file in the folder's place",
+         [](const QString& user) {
+             QDir().mkpath(QFileInfo(user).absolutePath());
+             writeFile(user, "not a folder");
+             return nullptr;
+         },
+         [](const QString& user) { QFile::remove(user); }, ENOTDIR, 0},
+        {"a file in the place of a folder above it",
+         [](const QString& user) {
+             writeFile(QFileInfo(user).absolutePath(), "not a folder");
+             return nullptr;
+         },
+         [](const QString& user) { QFile::remove(QFileInfo(user).absolutePath()); }, ENOTDIR, 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        const QString bin = root.filePath("bin"), share = root.filePath("share"),
+                      user = root.filePath("home/Bolv");
+        QDir().mkpath(bin);
+        QDir().mkpath(share);
+        for (const QString& f : dataFiles)
+            writeFile(QDir(share).filePath(f), f.toUtf8() + f.toUtf8());
+        std::shared_ptr<void> spoiled = c.spoil(user);
+        DataFolder d = resolveDataFolder(bin, {bin, share}, user, dataFiles);
+        spoiled.reset();
+        EXPECT_EQ(d.path, bin) << c.name;
+        EXPECT_FALSE(d.perUser) << c.name;
+        EXPECT_EQ(d.unwritable, user) << c.name;
+        EXPECT_EQ(d.error, c.error) << c.name << ": " << std::strerror(d.error);
+
+        c.repair(user);
+        d = resolveDataFolder(bin, {bin, share}, user, dataFiles);
+        EXPECT_EQ(d.path, user) << c.name;
+        EXPECT_TRUE(d.unwritable.isEmpty()) << c.name;
+        EXPECT_EQ(d.seeded.size(), dataFiles.size() - c.copied) << c.name;
+        for (const QString& f : dataFiles)
+            EXPECT_EQ(readFile(QDir(user).filePath(f)), f.toUtf8() + f.toUtf8()) << c.name;
+    }
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include "provafinestre.h"
 #include "supporto.h"
 
+#include "datafolder.h"
 #include "messagebox.h"
 #include "singleinstance.h"
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cerrno>
 #include <functional>
 
 using namespace bolv;
@@ -59,7 +62,7 @@ class TestAvvio : public prova::Provafinestre {
 
     std::unique_ptr<Bolvavviato> avviasu(const prova::Cartelladiprova& c) {
         s = std::make_unique<Stato>();
-        return avvia(*s, {c.radice(), blocchi.path()});
+        return avvia(*s, {c.radice(), {blocchi.path()}});
     }
 
   private slots:
@@ -115,8 +118,8 @@ class TestAvvio : public prova::Provafinestre {
 
     void secondaistanzarifiutata() {
         prova::Cartelladiprova c;
-        platform::SingleInstance prima(QStringLiteral("bolv"), blocchi.path());
-        QVERIFY(prima.acquire());
+        platform::SingleInstance prima(QStringLiteral("bolv"), {blocchi.path()});
+        QCOMPARE(prima.acquire(), platform::SingleInstance::Outcome::Only);
         platform::BoxSeam scatole;
 
         QVERIFY(!avviasu(c));
@@ -128,6 +131,93 @@ class TestAvvio : public prova::Provafinestre {
         QCOMPARE(b.icon, platform::Icon::Critical);
         QCOMPARE(b.buttons, platform::Buttons::Ok);
         QVERIFY(!finestravisibile());
+    }
+
+    // A runtime folder that cannot hold the lock (here a file in its place; read-only or full
+    // alike) is no second copy: the lock goes to the next folder, or the program runs
+    // without one.
+    void bloccoimpossibile_data() {
+        QTest::addColumn<bool>("altracartella");
+        QTest::newRow("the next folder holds it") << true;
+        QTest::newRow("no folder holds it") << false;
+    }
+    void bloccoimpossibile() {
+        QFETCH(bool, altracartella);
+        prova::Cartelladiprova c;
+        QTemporaryDir radice;
+        const QString noncartella = radice.filePath(QStringLiteral("runtime"));
+        QFile file(noncartella);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QStringList cartelle{noncartella};
+        if (altracartella) cartelle << radice.filePath(QStringLiteral("dati"));
+        platform::BoxSeam scatole;
+        s = std::make_unique<Stato>();
+        auto avviato = avvia(*s, {c.radice(), cartelle});
+        QVERIFY(avviato);
+        QVERIFY(scatole.shown().isEmpty());
+        QCOMPARE(QFileInfo::exists(radice.filePath(QStringLiteral("dati/bolv.lock"))),
+                 altracartella);
+    }
+
+    // Installed, a per-user folder that cannot be filled on the first start is named with the
+    // cause, not reported as a missing file; the next start finishes the copy.
+    void cartellautentepiena() {
+        prova::Cartelladiprova spedita;
+        QTemporaryDir radice;
+        const QString programma = radice.filePath(QStringLiteral("bin"));
+        const QString utente = radice.filePath(QStringLiteral("utente/Bolv"));
+        QVERIFY(QDir().mkpath(programma));
+        const auto prepara = [&] {
+            return platform::resolveDataFolder(programma, {programma, spedita.radice()}, utente,
+                                               prova::filedati);
+        };
+        platform::DataFolder dati;
+        {
+            prova::Discopieno pieno(1000); // bolv.cfg is copied, archivio.dat is not
+            dati = prepara();
+        }
+        QCOMPARE(dati.unwritable, utente);
+        platform::BoxSeam scatole;
+        s = std::make_unique<Stato>();
+        QVERIFY(
+            !avvia(*s, {dati.path, {blocchi.path()}, dati.perUser, dati.unwritable, dati.error}));
+        QCOMPARE(scatole.texts(),
+                 QStringList{QStringLiteral("Impossibile copiare i file di dati di Bolv nella "
+                                            "cartella\r") +
+                             utente +
+                             QStringLiteral("\rUn file supera la dimensione consentita.\r"
+                                            "Liberare spazio sul disco o rendere la cartella "
+                                            "scrivibile, poi riavviare il programma: la copia "
+                                            "sarà completata.")});
+        QVERIFY(!finestravisibile());
+
+        dati = prepara();
+        QCOMPARE(dati.seeded, QStringList({"archivio.dat", "tab.dat", "vincite.dat"}));
+        s = std::make_unique<Stato>();
+        QVERIFY(avvia(*s, {dati.path, {blocchi.path()}, dati.perUser}));
+        QCOMPARE(scatole.texts().size(), 1);
+    }
+
+    void causedellacartella_data() {
+        QTest::addColumn<int>("errore");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("full") << ENOSPC << QStringLiteral("Il disco è pieno.");
+        QTest::newRow("read-only disk") << EROFS << QStringLiteral("Il disco è di sola lettura.");
+        QTest::newRow("not allowed")
+            << EACCES << QStringLiteral("Non si hanno i permessi per scrivere nella cartella.");
+        QTest::newRow("a file in the way")
+            << ENOTDIR
+            << QStringLiteral("Al posto della cartella, o di una che la contiene, c'è un file.");
+        QTest::newRow("another") << EIO << QStringLiteral("Errore di sistema %1.").arg(EIO);
+    }
+    void causedellacartella() {
+        QFETCH(int, errore);
+        QFETCH(QString, causa);
+        const QStringList righe =
+            messaggiocartelladati(QStringLiteral("/casa/Bolv"), errore).split(QLatin1Char('\r'));
+        QCOMPARE(righe.size(), 4);
+        QCOMPARE(righe[1], QStringLiteral("/casa/Bolv"));
+        QCOMPARE(righe[2], causa);
     }
 
     void finestrapronta() {
