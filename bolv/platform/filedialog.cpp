@@ -71,6 +71,7 @@ bool FileDialog::choose(Mode mode) {
         fileName_ = *choice;
         return true;
     }
+    guardDialogSettings();
     QFileDialog dialog(boxParent(), title_);
     dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,21 +1,41 @@
 #include "settings.h"
 
 #include "filedialog.h"
+#include "filesicuri.h"
 #include "messagebox.h"
 #include "printer.h"
 #include "windowregistry.h"
 
-#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMap>
 #include <QScreen>
 #include <QSettings>
-#include <QStyle>
+#include <QStandardPaths>
 #include <QWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
+// Far more than the few folders and places the file holds: a larger file is not one of ours.
+constexpr size_t largestFile = 64 * 1024;
+// Qt's settings file, which other Qt programs share and may have made larger than ours.
+const QString qtSettings = QStringLiteral("QtProject.conf");
+constexpr size_t largestQtFile = 1 << 20;
+// Beyond any screen's coordinates and sizes: a kept place outside them was not written here.
+constexpr long long farthest = 1 << 20;
+constexpr long long largest = 1 << 16;
+// The most a window manager's border and title bar together take from a window's frame.
+constexpr long long widestBorder = 256;
+
 QString folderKey(const QString& kind) {
     return QStringLiteral("cartelle/") + kind;
 }
@@ -23,51 +43,212 @@ QString placeKey(const QString& window) {
     return QStringLiteral("finestre/") + window;
 }
 
-// A window in its normal state, brought whole onto the screen under its centre (the
-// primary screen when none is there), title bar included, and shrunk to it if larger.
-void keepOnScreen(QWidget& window) {
-    if (window.isMaximized() || window.isFullScreen()) return;
-    QRect place = window.geometry();
-    const QScreen* screen = QGuiApplication::screenAt(place.center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    const QMargins titlebar(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
-    QRect outer = place.marginsAdded(titlebar);
-    outer.setSize(outer.size().boundedTo(available.size()));
-    place = keptWithin(outer, available).marginsRemoved(titlebar);
-    if (place != window.geometry()) window.setGeometry(place);
+std::string onDisk(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// Values are one line each: a backslash, a line feed and a carriage return are escaped.
+QString escaped(const QString& value) {
+    QString out;
+    for (const QChar c : value) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString unescaped(const QString& value) {
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const QChar next = i + 1 < value.size() ? value[i + 1] : QChar();
+        if (c != u'\\' || (next != u'\\' && next != u'n' && next != u'r')) {
+            out += c;
+            continue;
+        }
+        out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : QChar(u'\\');
+        ++i;
+    }
+    return out;
+}
+
+using Values = QMap<QString, QString>; // "group/key" to its value
+
+// Every value of the file; none when it cannot be read, is not a regular file or is too large.
+Values readSettings() {
+    const auto bytes = bolv::leggiinizio(onDisk(settingsFile()), largestFile + 1);
+    Values values;
+    if (!bytes || bytes->size() > largestFile) return values;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
+                                           static_cast<qsizetype>(bytes->size()));
+    QString group;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            group = line.mid(1, line.size() - 2).toString();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0) continue;
+        values.insert(group + u'/' + line.left(equals).toString(),
+                      unescaped(line.mid(equals + 1).toString()));
+    }
+    return values;
+}
+
+QByteArray written(const Values& values) {
+    QString text, group;
+    for (auto v = values.cbegin(); v != values.cend(); ++v) {
+        const qsizetype slash = v.key().indexOf(u'/');
+        const QString itsGroup = v.key().left(slash);
+        if (itsGroup != group || v == values.cbegin()) {
+            group = itsGroup;
+            text += u'[' + group + QStringLiteral("]\n");
+        }
+        text += v.key().mid(slash + 1) + u'=' + escaped(v.value()) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// A value that cannot be written is not kept; the program goes on.
+void writeSetting(const QString& key, const QString& value) {
+    Values values = readSettings();
+    values.insert(key, value);
+    const QString file = settingsFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QByteArray bytes = written(values);
+    bolv::scrivifilesicuro(onDisk(file), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+QList<QRect> availableAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
 }
 } // namespace
 
-std::unique_ptr<QSettings> settings() {
-    if (const SettingsSeam* seam = SettingsSeam::active())
-        return std::make_unique<QSettings>(seam->file(), QSettings::IniFormat);
+QString settingsFile() {
+    if (const SettingsSeam* seam = SettingsSeam::active()) return seam->file();
     if (FileDialogSeam::active() || BoxSeam::active() || PrinterSeam::active())
         qFatal("a test reached the user's settings without a SettingsSeam");
-    return std::make_unique<QSettings>();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() +
+           QStringLiteral(".conf");
 }
 
 QString rememberedFolder(const QString& kind) {
-    const QString folder = settings()->value(folderKey(kind)).toString();
+    const QString folder = readSettings().value(folderKey(kind));
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void rememberFolder(const QString& kind, const QString& folder) {
-    settings()->setValue(folderKey(kind), folder);
+    writeSetting(folderKey(kind), folder);
+}
+
+std::optional<WindowPlace> readWindowPlace(const QString& text) {
+    const QStringList fields = text.split(u' ');
+    if (fields.size() != 9) return std::nullopt;
+    long long n[9];
+    for (int i = 0; i < 9; ++i) {
+        bool ok = false;
+        n[i] = fields[i].toLongLong(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const auto within = [](long long v, long long low, long long high) {
+        return v >= low && v <= high;
+    };
+    // A rectangle any screen could show, the client area within the frame by a border that a
+    // window manager could draw.
+    for (const int r : {0, 4})
+        if (!within(n[r], -farthest, farthest) || !within(n[r + 1], -farthest, farthest) ||
+            !within(n[r + 2], 1, largest) || !within(n[r + 3], 1, largest))
+            return std::nullopt;
+    for (const int xy : {0, 1}) {
+        const long long before = n[4 + xy] - n[xy];
+        const long long after = n[xy] + n[2 + xy] - n[4 + xy] - n[6 + xy];
+        if (!within(before, 0, widestBorder) || !within(after, 0, widestBorder))
+            return std::nullopt;
+    }
+    if (!within(n[8], 0, 1)) return std::nullopt;
+    const auto rect = [&n](int r) {
+        const auto whole = [&n](int i) { return static_cast<int>(n[i]); };
+        return QRect(whole(r), whole(r + 1), whole(r + 2), whole(r + 3));
+    };
+    return WindowPlace{rect(0), rect(4), n[8] == 1};
+}
+
+QString writeWindowPlace(const WindowPlace& place) {
+    QStringList fields;
+    for (const QRect& r : {place.frame, place.client})
+        for (const int n : {r.x(), r.y(), r.width(), r.height()})
+            fields << QString::number(n);
+    fields << QString::number(place.maximised ? 1 : 0);
+    return fields.join(u' ');
+}
+
+std::optional<QRect> placeOnScreens(QRect outer, QSize smallest, const QList<QRect>& screens) {
+    const auto shared = [&outer](const QRect& screen) {
+        const QRect common = outer.intersected(screen);
+        return static_cast<long long>(common.width()) * common.height();
+    };
+    const auto screen =
+        std::max_element(screens.begin(), screens.end(),
+                         [&](const QRect& a, const QRect& b) { return shared(a) < shared(b); });
+    if (screen == screens.end() || shared(*screen) == 0) return std::nullopt;
+    const QSize least = smallest.boundedTo(screen->size());
+    if (outer.width() < least.width() || outer.height() < least.height()) return std::nullopt;
+    outer.setSize(outer.size().boundedTo(screen->size()));
+    return keptWithin(outer, *screen);
 }
 
 void saveWindowPlace(const QWidget& window, const QString& key) {
-    settings()->setValue(placeKey(key), window.saveGeometry());
+    // The frame as it stands around the client area now, around the normal place.
+    const QRect normal =
+        window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
+    writeSetting(placeKey(key), writeWindowPlace({normal.marginsAdded(frameOf(&window)), normal,
+                                                  window.isMaximized()}));
 }
 
-bool restoreWindowPlace(QWidget& window, const QString& key) {
-    const QByteArray place = settings()->value(placeKey(key)).toByteArray();
-    if (place.isEmpty() || !window.restoreGeometry(place)) return false;
-    // Qt brings back only a window no screen shows at all; one half off the screen, or
-    // larger than it, is moved and shrunk here.
-    keepOnScreen(window);
+bool restoreWindowPlace(QWidget& window, const QString& key, QSize smallest) {
+    const auto place = readWindowPlace(readSettings().value(placeKey(key)));
+    if (!place) return false;
+    const QSize border = place->frame.size() - place->client.size();
+    const auto outer = placeOnScreens(place->frame, smallest + border, availableAreas());
+    if (!outer) return false;
+    // The client area is placed, not the frame: the window manager puts its frame around it.
+    const QRect client(place->client.topLeft() + outer->topLeft() - place->frame.topLeft(),
+                       outer->size() - border);
+    window.setGeometry(client);
+    if (place->maximised) window.setWindowState(window.windowState() | Qt::WindowMaximized);
     return true;
+}
+
+bool dialogSettingsUsable(const QString& configFolder) {
+    const QByteArray file = QFile::encodeName(QDir(configFolder).filePath(qtSettings));
+    struct stat info;
+    const bool readable =
+        ::stat(file.constData(), &info) == 0
+            ? S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) <= largestQtFile
+            : errno == ENOENT;
+    return readable && ::lstat((file + ".lock").constData(), &info) != 0 && errno == ENOENT;
+}
+
+void guardDialogSettings() {
+    static std::unique_ptr<QTemporaryDir> own; // made at the first need, gone at the end
+    QString used = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!dialogSettingsUsable(used)) {
+        if (!own) own = std::make_unique<QTemporaryDir>();
+        used = own->path();
+    }
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, used);
 }
 
 } // namespace platform

@@ -60,14 +60,6 @@ RegistryFrameWatcher& frameWatcher() {
     return *watcher;
 }
 
-// What the window manager adds around a window: the window's own frame once it
-// has been shown, else that of the owner, framed by the same manager.
-QMargins frameOf(const QWidget* w) {
-    const QRect outer = w->frameGeometry(), inner = w->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 // Before the window manager has framed a window: a frame as the style draws a child
 // window's, its title bar on top.
 QMargins frameGuess(const QWidget* w) {
@@ -118,6 +110,12 @@ void closeWithCtrlF4(QMdiSubWindow* sub) {
 
 } // namespace
 
+QMargins frameOf(const QWidget* w) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
     // The room the area shows, beside the scroll bars it has; before it is first shown,
     // the room it will have.
@@ -160,8 +158,17 @@ void centreOver(QWidget* window, const QWidget* owner) {
 }
 
 QRect keptWithin(QRect outer, const QRect& area) {
-    outer.moveLeft(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()));
-    outer.moveTop(std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
+    // In 64 bits: a rectangle from anywhere (a place kept by an earlier run) cannot overflow.
+    const auto kept = [](long long start, long long length, long long low, long long high) {
+        return int(std::max(low, std::min(start, high + 1 - length)));
+    };
+    const auto length = [](int first, int last) {
+        return static_cast<long long>(last) - first + 1;
+    };
+    outer.moveLeft(
+        kept(outer.left(), length(outer.left(), outer.right()), area.left(), area.right()));
+    outer.moveTop(
+        kept(outer.top(), length(outer.top(), outer.bottom()), area.top(), area.bottom()));
     return outer;
 }
 

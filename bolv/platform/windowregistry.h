@@ -20,6 +20,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ enum class WindowKind {
 // owner's window, or the screen's centre when the owner is null or hidden, and
 // wholly within the screen's available area, frame included.
 void centreOver(QWidget* window, const QWidget* owner);
+// What the window manager adds around a window (nothing before it has framed it).
+QMargins frameOf(const QWidget* w);
 // The rectangle outer, no larger than area, moved the least that puts it wholly within area.
 QRect keptWithin(QRect outer, const QRect& area);
 // A window of its own that stays above owner (its transient dialog); null: none.

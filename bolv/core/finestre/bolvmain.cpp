@@ -327,7 +327,17 @@ void bolvmain::primadimensione() {
 }
 
 bool bolvmain::riprendiposto() {
-    return platform::restoreWindowPlace(*this, POSTO);
+    return platform::restoreWindowPlace(*this, POSTO, postominimo());
+}
+
+QSize bolvmain::postominimo() const {
+    // Every menu whole, the toolbars shown (a long one folds its last keys into its
+    // extension), and room below them for the client area.
+    constexpr int spaziolavoro = 120;
+    QSize minimo(menuBar()->sizeHint().width(), menuBar()->sizeHint().height() + spaziolavoro);
+    for (const QToolBar* barra : {barrastandard, barrafunzioni})
+        if (!barra->isHidden()) minimo.rheight() += barra->sizeHint().height();
+    return minimo;
 }
 
 QAction* bolvmain::voce(const QString& nome) const {

@@ -52,8 +52,10 @@ class bolvmain : public QMainWindow, public VociPrincipale {
     // The first size: the client area holds the largest child window, within the screen.
     void primadimensione();
     // Size, position and maximised state as at the last exit, kept in the settings; false
-    // when none was kept. The place is kept again when the program ends.
+    // when none was kept, or when what was kept is no sane place on the screens now (smaller
+    // than postominimo, on no screen). The place is kept again when the program ends.
     bool riprendiposto();
+    QSize postominimo() const;
     // Brings a window up: shown, restored to the normal state and given the focus.
     void visform(const QString& finestra);
 

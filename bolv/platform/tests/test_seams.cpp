@@ -10,17 +10,27 @@
 #include "printer.h"
 #include "settings.h"
 
+#include "supporto.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace platform;
 
@@ -35,6 +45,8 @@ class TestSeams : public QObject {
     void fileDialogOpensWhereItsKindWasLastChosen();
     void realFileDialogOpensWhereProposed_data();
     void realFileDialogOpensWhereProposed();
+    void realFileDialogNeverWaitsOnQtsSettings_data();
+    void realFileDialogNeverWaitsOnQtsSettings();
     void popupTriggersTheQueuedEntry();
     void printerRecordsTheJob();
     void noPrinterAndNoFileChosenGivesNothingSilently();
@@ -220,6 +232,69 @@ void TestSeams::realFileDialogOpensWhereProposed() {
     QVERIFY(!dialog.showOpen());
     QCOMPARE(folder, QDir(dir.path()).absolutePath());
     QCOMPARE(text, typed);
+}
+
+void TestSeams::realFileDialogNeverWaitsOnQtsSettings_data() {
+    QTest::addColumn<QString>("spoiled"); // what stands where Qt keeps its settings
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("nothing yet") << QString() << true;
+    QTest::newRow("a settings file") << QStringLiteral("file") << true;
+    QTest::newRow("a folder for the lock file") << QStringLiteral("lock folder") << false;
+    QTest::newRow("a lock file left behind") << QStringLiteral("lock file") << false;
+    QTest::newRow("a FIFO for the settings file") << QStringLiteral("fifo") << false;
+    QTest::newRow("a folder for the settings file") << QStringLiteral("folder") << false;
+}
+
+// Qt's file dialog reads and writes the settings every Qt program shares: whatever stands
+// there, the dialog opens and closes at once, and what is in the way is left as it was.
+void TestSeams::realFileDialogNeverWaitsOnQtsSettings() {
+    QFETCH(QString, spoiled);
+    QFETCH(bool, usable);
+    QTemporaryDir config;
+    // Qt reads the variable once: its settings are told the folder as well.
+    const auto useConfig = [](const QByteArray& variable) {
+        qputenv("XDG_CONFIG_HOME", variable);
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, folder);
+    };
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    useConfig(QFile::encodeName(config.path()));
+    const auto restore = qScopeGuard([&] { useConfig(before); });
+    const QString file = config.filePath(QStringLiteral("QtProject.conf"));
+    const QString lock = file + QStringLiteral(".lock");
+    std::unique_ptr<prova::Fifo> fifo;
+    if (spoiled == QLatin1String("file")) QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    if (spoiled == QLatin1String("lock folder")) QVERIFY(QDir().mkpath(lock));
+    if (spoiled == QLatin1String("lock file")) QVERIFY(QFile(lock).open(QIODevice::WriteOnly));
+    if (spoiled == QLatin1String("folder")) QVERIFY(QDir().mkpath(file));
+    if (spoiled == QLatin1String("fifo"))
+        fifo = std::make_unique<prova::Fifo>(QFile::encodeName(file).toStdString());
+    QCOMPARE(dialogSettingsUsable(config.path()), usable);
+
+    // Should the dialog wait on the lock, it is taken away after a while: the test fails
+    // instead of hanging.
+    std::atomic<bool> ended = false, waited = false;
+    std::thread guard([&] {
+        for (int tenths = 0; tenths < 200 && !ended; ++tenths)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (ended) return;
+        waited = true;
+        QDir(lock).removeRecursively();
+        QFile::remove(lock);
+    });
+    FileDialog dialog;
+    dialog.setInitialFolder(config.path());
+    QTimer::singleShot(0, [] {
+        if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
+    });
+    QVERIFY(!dialog.showOpen());
+    ended = true;
+    guard.join();
+    QVERIFY(!waited);
+    if (fifo) QVERIFY(!fifo->aspettato());
+    QCOMPARE(QFileInfo(lock).exists(), spoiled.startsWith(QLatin1String("lock")));
 }
 
 void TestSeams::printerRecordsTheJob() {
