@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -13,14 +14,15 @@
 namespace platform {
 
 namespace {
-QStringList lockFolders(const QStringList& folders) {
-    if (!folders.isEmpty()) return folders;
-    QStringList found;
-    for (const auto where : {QStandardPaths::RuntimeLocation, QStandardPaths::AppDataLocation}) {
-        const QString f = QStandardPaths::writableLocation(where);
-        if (!f.isEmpty()) found << f;
-    }
-    return found;
+QStringList lockPaths(const QString& name, const QStringList& folders) {
+    QStringList found = folders;
+    if (found.isEmpty())
+        for (const auto where : {QStandardPaths::RuntimeLocation, QStandardPaths::AppDataLocation})
+            if (const QString f = QStandardPaths::writableLocation(where); !f.isEmpty()) found << f;
+    QStringList paths;
+    for (const QString& folder : found)
+        paths << QDir(folder).filePath(name + QStringLiteral(".lock"));
+    return paths;
 }
 
 // Nothing there yet, or a regular file: a lock may be read there without waiting on it.
@@ -42,41 +44,38 @@ bool heldByALiveCopy(const QString& path) {
 } // namespace
 
 SingleInstance::SingleInstance(const QString& name, const QStringList& folders)
-    : name_(name), folders_(lockFolders(folders)) {}
+    : paths_(lockPaths(name, folders)) {}
 
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::lockPath() const {
-    if (!held_.isEmpty() || folders_.isEmpty()) return held_;
-    return QDir(folders_.first()).filePath(name_ + QStringLiteral(".lock"));
+    if (lock_) return lock_->fileName();
+    return paths_.isEmpty() ? QString() : paths_.first();
 }
 
 SingleInstance::Outcome SingleInstance::acquire() {
     if (lock_ && lock_->isLocked()) return Outcome::Only;
     // The lock is taken in the first folder that can hold it; a live copy's lock in any of
     // them refuses the start, wherever that copy found room.
-    for (const QString& folder : folders_) {
-        const QString path = QDir(folder).filePath(name_ + QStringLiteral(".lock"));
+    for (const QString& path : paths_) {
         if (!lockMayBeThere(path)) continue;
-        if (!lock_ && take(folder, path)) continue;
+        if (!lock_ && take(path)) continue;
         if (heldByALiveCopy(path)) {
             lock_.reset();
-            held_.clear();
             return Outcome::AnotherRuns;
         }
     }
     return lock_ ? Outcome::Only : Outcome::Unlocked;
 }
 
-bool SingleInstance::take(const QString& folder, const QString& path) {
-    QDir().mkpath(folder);
+bool SingleInstance::take(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     auto lock = std::make_unique<QLockFile>(path);
     // A lock is stale only when the process that wrote it is gone; QLockFile then removes it
     // and takes it over.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return false;
     lock_ = std::move(lock);
-    held_ = path;
     return true;
 }
 

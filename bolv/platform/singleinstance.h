@@ -33,12 +33,10 @@ class SingleInstance {
     QString lockPath() const;
 
   private:
-    bool take(const QString& folder, const QString& path);
+    bool take(const QString& path);
 
-    QString name_;
-    QStringList folders_;
+    QStringList paths_; // the lock's path in each folder, in order
     std::unique_ptr<QLockFile> lock_;
-    QString held_;
 };
 
 } // namespace platform
