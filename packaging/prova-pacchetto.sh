@@ -12,6 +12,10 @@
 #   and its window's WM_CLASS is the desktop file's StartupWMClass.
 # Last it installs the package with dpkg in another scratch root and removes it, as
 # "apt remove bolv" does: nothing of the package stays, and the user's data folder does.
+# It also checks what else leaves the build folder: cpack leaves the record of a
+# "cmake --install" (install_manifest.txt) as it was, both programs carry Debian's hardening
+# (hardening-check), and "cmake --install --prefix" installs them stripped, without what only
+# the package holds, and records what it wrote.
 # Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY
 set -euo pipefail
 build="$1"
@@ -27,14 +31,19 @@ fail() {
     echo "$*"
     exit 1
 }
-for tool in lintian Xvfb xprop; do
+for tool in lintian Xvfb xprop hardening-check; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
+manifest="$build/install_manifest.txt"
+# record: the manifest's checksum, or "none".
+record() { if [ -e "$manifest" ]; then sha256sum < "$manifest"; else echo none; fi; }
+recorded="$(record)"
 (cd "$build" && cpack -G DEB -B "$scratch/cpack" > "$scratch/cpack.log") || {
     cat "$scratch/cpack.log"
     exit 1
 }
+[ "$(record)" = "$recorded" ] || fail "cpack changed $manifest"
 deb="$(ls "$scratch"/cpack/*.deb)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 depends="$(dpkg-deb --field "$deb" Depends)"
@@ -180,6 +189,37 @@ while read -r file; do
     echo "$file: $package"
     grep -qx "$package" <<< "$declared" || fail "the package does not depend on $package ($file)"
 done < <(sed -n 's/^loaded: //p' <<< "$reports" | sort -u)
+
+echo "--- the programs' hardening"
+# Not the control-flow protection line: Debian 12's dpkg-buildflags has no such feature and its
+# C library's start files carry no CET note, so no program built there has it (ls neither).
+# cruciverba calls no C library function on a buffer whose size the compiler knows, so
+# fortification has nothing to replace in it; Bolv, built with the same flags, shows it.
+# hardening-check reads readelf's English: under another locale it finds no PIE.
+LC_ALL=C hardening-check --nocfprotection "$root/usr/bin/Bolv" || fail "Bolv is not hardened"
+LC_ALL=C hardening-check --nocfprotection --nofortify "$root/usr/bin/cruciverba" ||
+    fail "cruciverba is not hardened"
+
+echo "--- cmake --install --prefix"
+stage="$scratch/stage"
+[ ! -e "$manifest" ] || cp -p "$manifest" "$scratch/manifest"
+cmake --install "$build" --prefix "$stage" > /dev/null || fail "cmake --install failed"
+written="$(sort "$manifest")"
+if [ -e "$scratch/manifest" ]; then cp -p "$scratch/manifest" "$manifest"; else rm "$manifest"; fi
+for program in Bolv cruciverba; do
+    file "$stage/bin/$program" | grep -q ', stripped' || fail "$program is installed unstripped"
+done
+for f in "${files[@]}"; do
+    case "$f" in
+        share/doc/bolv/changelog.Debian.gz) ;;
+        *) [ -e "$stage/$f" ] || fail "cmake --install does not install $f" ;;
+    esac
+done
+[ ! -e "$stage/share/doc/bolv/changelog.Debian.gz" ] && [ ! -e "$stage/share/lintian" ] ||
+    fail "cmake --install installs what only the package holds"
+[ "$written" = "$(find "$stage" -type f | sort)" ] ||
+    fail "install_manifest.txt is not what cmake --install wrote"
+echo "installed stripped, $(wc -l <<< "$written") files, as its manifest says"
 
 echo "--- apt remove bolv"
 installed="$scratch/installed"
