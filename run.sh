@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs, builds and starts Bolv on the shipped data; "./run.sh cruciverba" starts cruciverba.
+# Installs what building and running the programs needs, builds them and starts Bolv on the
+# shipped data; "./run.sh cruciverba" starts cruciverba. No test tool is installed or built.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh programs
 program="${1:-Bolv}"
 case "$program" in
     Bolv|bolv) exec build/bin/Bolv ;;
