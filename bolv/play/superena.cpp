@@ -139,18 +139,23 @@ void superena::Command4_Click() {
     for (QPushButton* b : Command3)
         b->setVisible(false);
     Label1->setText(QStringLiteral("Ritardi e frequenze dei 90 numeri"));
-    nuovagriglia(92, 25, 2, std::max(300, msf->twipsFor(QStringLiteral("90"))), 500);
+    int larghezza = 500;
+    QStringList nomi;
+    for (int gruppo = 0; gruppo < 8; ++gruppo) {
+        nomi << (gruppo < 7 ? QString::fromStdString(nomiruote[RUOTESESTINA[gruppo] - 1])
+                            : QStringLiteral("Nella sestina"));
+        // Its three columns together wide enough for the heading in the screen's font.
+        const int serve = msf->twipsToPixels(msf->twipsFor(nomi.back()));
+        larghezza = std::max(larghezza, msf->pixelsToTwips((serve + 2) / 3));
+    }
+    nuovagriglia(92, 25, 2, std::max(300, msf->twipsFor(QStringLiteral("90"))), larghezza);
     msf->setMergeMode(platform::MergeMode::RestrictRows);
     msf->setMergeRow(0, true);
-    for (int gruppo = 0; gruppo < 8; ++gruppo) {
-        const QString nome = gruppo < 7
-                                 ? QString::fromStdString(nomiruote[RUOTESESTINA[gruppo] - 1])
-                                 : QStringLiteral("Nella sestina");
+    for (int gruppo = 0; gruppo < 8; ++gruppo)
         for (int v = 0; v < 3; ++v) {
-            msf->setTextMatrix(0, 3 * gruppo + v + 1, nome);
+            msf->setTextMatrix(0, 3 * gruppo + v + 1, nomi[gruppo]);
             msf->setTextMatrix(1, 3 * gruppo + v + 1, QString::fromLatin1(VOCI[v]));
         }
-    }
     dimensiona();
     mostraritardi();
 }

@@ -75,6 +75,11 @@ class TestFlatCtrls : public QObject {
   private slots:
     void init() {
         window = new QWidget;
+        // Captions drawn without antialiasing, so their pixels have the caption's colour
+        // whatever the face the system gives.
+        QFont font = window->font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        window->setFont(font);
         window->resize(300, 200);
         window->show();
         window->activateWindow();
