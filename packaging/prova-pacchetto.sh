@@ -211,12 +211,13 @@ for program in Bolv cruciverba; do
 done
 for f in "${files[@]}"; do
     case "$f" in
-        share/doc/bolv/changelog.Debian.gz) ;;
+        share/doc/bolv/changelog.Debian.gz)
+            [ ! -e "$stage/$f" ] || fail "cmake --install installs $f, only the package's" ;;
         *) [ -e "$stage/$f" ] || fail "cmake --install does not install $f" ;;
     esac
 done
-[ ! -e "$stage/share/doc/bolv/changelog.Debian.gz" ] && [ ! -e "$stage/share/lintian" ] ||
-    fail "cmake --install installs what only the package holds"
+[ ! -e "$stage/share/lintian" ] ||
+    fail "cmake --install installs lintian's override, which only the package holds"
 [ "$written" = "$(find "$stage" -type f | sort)" ] ||
     fail "install_manifest.txt is not what cmake --install wrote"
 echo "installed stripped, $(wc -l <<< "$written") files, as its manifest says"

@@ -66,15 +66,13 @@ if [ "$kind" = sanitizers ]; then
 fi
 build="${BOLV_BUILD:-build}"
 testing=(-DBUILD_TESTING=ON)
+targets=()
 if [ "$kind" = programs ]; then
     testing=()
     [ -e "$build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
+    # The programs, their data files and manual pages: what "cmake --install" installs.
+    targets=(--target Bolv cruciverba datibolv documenti)
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBOLV_WERROR="${BOLV_WERROR:-OFF}" "${testing[@]}" > /dev/null
-if [ "$kind" = programs ]; then
-    # The programs, their data files and manual pages: what "cmake --install" installs.
-    cmake --build "$build" --target Bolv cruciverba datibolv documenti
-else
-    cmake --build "$build"
-fi
+cmake --build "$build" "${targets[@]}"
