@@ -26,7 +26,7 @@ const char* const ETICHETTE[3] = {"Ritardi Attuali", "Ritardi Storici ", "Presen
 constexpr int LARGHEZZA = 920;
 
 QString numero(int n) {
-    return platform::formatNumber(n, QStringLiteral("00"));
+    return platform::formatInteger(n, QStringLiteral("00"));
 }
 } // namespace
 

@@ -28,7 +28,7 @@ const char* const INTESTAZIONI[6] = {"",           "Ambi + Ritardati", "Simpatic
 QString cinquina(const Cinquina& c) {
     QStringList t;
     for (int n : c)
-        t << platform::formatNumber(n, QStringLiteral("00"));
+        t << platform::formatInteger(n, QStringLiteral("00"));
     return t.join(QLatin1Char('.'));
 }
 

@@ -30,11 +30,11 @@ QString rapporto(double v) {
 
 // Columns 1..12 of the row of number n.
 QStringList celle(const Statestratto& e, int n) {
-    QStringList c{platform::formatNumber(n, QStringLiteral("#0")),
-                  platform::formatNumber(e.rit, QStringLiteral("##0")),
+    QStringList c{platform::formatInteger(n, QStringLiteral("#0")),
+                  platform::formatInteger(e.rit, QStringLiteral("##0")),
                   platform::plainText(e.rpos),
-                  platform::formatNumber(e.sto, QStringLiteral("##0")),
-                  platform::formatNumber(e.pre, QStringLiteral("###0")),
+                  platform::formatInteger(e.sto, QStringLiteral("##0")),
+                  platform::formatInteger(e.pre, QStringLiteral("###0")),
                   rapporto(e.rp),
                   rapporto(e.rs)};
     for (double m : e.rm)

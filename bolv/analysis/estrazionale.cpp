@@ -209,7 +209,7 @@ void estrazionale::Command1_Click() {
     linee.reserve(static_cast<qsizetype>(estrazionitrovate.size()));
     long h = 0;
     for (int n : estrazionitrovate)
-        linee << platform::formatNumber(++h, QStringLiteral("00")) + QStringLiteral(" --> ") +
+        linee << platform::formatInteger(++h, QStringLiteral("00")) + QStringLiteral(" --> ") +
                      platform::formatDate(s.dateestrazioni[n], QStringLiteral("dd.mm.yyyy"));
     List1->imposta(std::move(linee));
     Label1->setText(h == 0 ? QStringLiteral("Nessuna corrispondenza trovata.")

@@ -240,7 +240,7 @@ void massimi::larghezzecolonne() {
                                 {gruppo(std::vector<int>(10, 88))},
                                 {platform::plainText(finestra), QStringLiteral("mai s.")},
                                 {datauscita(s, s.ultimaestrazione), QStringLiteral("---")},
-                                {platform::formatNumber(finestra, QStringLiteral("####.0"))},
+                                {platform::formatInteger(finestra, QStringLiteral("####.0"))},
                                 {QString::number(finestra)},
                                 {QString::number(100L * finestra), platform::plainText(finestra)}};
     for (int c = 0; c < 7; ++c)

@@ -207,7 +207,7 @@ void situ::MSFlexGrid1_MouseDown(int riga, int colonna, Qt::MouseButton pulsante
             a->setText(QString::fromLatin1(testo) + platform::plainText(valore));
     };
     if (QAction* a = voce(menunumero, "titolomenu"))
-        a->setText(platform::formatNumber(n, QStringLiteral("##")) + QStringLiteral(" su ") +
+        a->setText(platform::formatInteger(n, QStringLiteral("##")) + QStringLiteral(" su ") +
                    QString::fromStdString(s.nomiruote[i]));
     statistica("ritmenu", "Rit. ", s.ritardinumeri[indicenumero(n, w)]);
     statistica("stomenu", "Sto. ", s.storicinumeri[indicenumero(n, w)]);

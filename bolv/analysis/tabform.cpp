@@ -57,7 +57,7 @@ template <size_t N> int indice(const std::array<QRadioButton*, N>& pulsanti) {
 QString testoformazione(const std::vector<int>& numeri) {
     QStringList parti;
     for (int n : numeri)
-        parti << platform::formatNumber(n, QStringLiteral("00"));
+        parti << platform::formatInteger(n, QStringLiteral("00"));
     return parti.join(QLatin1Char('.'));
 }
 

@@ -20,7 +20,7 @@ QString dataestrazione(const Stato& s, int d) {
     return platform::formatDate(s.dateestrazioni[d], QStringLiteral("dd.mm.yyyy"));
 }
 QString numero(int n) {
-    return platform::formatNumber(n, QStringLiteral("00"));
+    return platform::formatInteger(n, QStringLiteral("00"));
 }
 } // namespace
 

@@ -59,21 +59,40 @@ void increment(std::string& digits) {
         ++digits[i - 1];
 }
 
-// The digits of |value| x 10^decimals rounded to a whole number, half away from zero, on the
-// shortest decimal text that reads back as value: 2.675 is "2.675", not the 2.67499... that
-// binary holds, and no digit of a large value changes. Empty for 0.
-std::string scaledDigits(double value, int decimals) {
+// The significant digits of a decimal text and the power of ten of the first one.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The shortest decimal text that reads back as value (2.675 is "2.675", not the 2.67499...
+// that binary holds), rounded half away from zero to the significant digits its type holds
+// for sure: a value computed a hair off a decimal tie (7.9499999999999993 for 7.95) reads as
+// the tie. A whole value keeps all its digits.
+template <class T> Decimal decimal(T value, size_t significant) {
     char text[32];
     const auto end =
         std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific)
             .ptr;
-    // "d.ddde+XX": the significant digits and the power of ten of the first one.
+    // "d.ddde+XX".
     char* e = std::find(text, end, 'e');
-    std::string digits(text, 1);
-    if (e - text > 2) digits.append(text + 2, e);
-    int exponent = 0;
-    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
-    const long point = long{exponent} + 1 + decimals; // digits before the point once scaled
+    Decimal d{std::string(text, 1), 0};
+    if (e - text > 2) d.digits.append(text + 2, e);
+    std::from_chars(e + 1 + (e[1] == '+'), end, d.exponent);
+    if (d.digits.size() > significant && std::trunc(value) != value) {
+        const bool up = d.digits[significant] >= '5';
+        d.digits.resize(significant);
+        if (up) increment(d.digits);
+        if (d.digits.size() > significant) ++d.exponent; // 9.99... became 10.0...
+    }
+    return d;
+}
+
+// The digits of |value| x 10^decimals rounded to a whole number, half away from zero. Empty
+// for 0.
+std::string scaledDigits(Decimal d, int decimals) {
+    std::string& digits = d.digits;
+    const long point = long{d.exponent} + 1 + decimals; // digits before the point once scaled
     if (point < 0) return {};
     if (point >= static_cast<long>(digits.size()))
         return digits == "0" ? std::string() : digits + std::string(point - digits.size(), '0');
@@ -109,7 +128,13 @@ QString layout(const std::string& scaled, bool negative, const Pattern& p, const
 QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
     if (!std::isfinite(value)) return QString::number(value);
     const Pattern p = parse(pattern);
-    return layout(scaledDigits(value, p.decimals), value < 0, p, locale);
+    return layout(scaledDigits(decimal(value, 15), p.decimals), value < 0, p, locale);
+}
+
+QString formatNumber(float value, const QString& pattern, const QLocale& locale) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const Pattern p = parse(pattern);
+    return layout(scaledDigits(decimal(value, 7), p.decimals), value < 0, p, locale);
 }
 
 QString formatInteger(qint64 value, const QString& pattern, const QLocale& locale) {

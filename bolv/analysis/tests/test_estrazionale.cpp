@@ -184,7 +184,7 @@ void TestEstrazionale::ricerca() {
     const int indice = rigadi(&f, s, n);
     QVERIFY(indice >= 0);
     QCOMPARE(linee[indice].left(7),
-             platform::formatNumber(indice + 1, QStringLiteral("00")) + QStringLiteral(" --> "));
+             platform::formatInteger(indice + 1, QStringLiteral("00")) + QStringLiteral(" --> "));
     QCOMPARE(controllo<QLabel>(&f, QStringLiteral("Label1"))->text(),
              platform::plainText(linee.size()) + QStringLiteral(" corrispondenze trovate."));
 

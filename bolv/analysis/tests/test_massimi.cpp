@@ -348,7 +348,7 @@ void TestMassimi::vista() {
     const Stato& s = programma();
     const int finestra = s.ultimaestrazione - s.primaestrazione + 1;
     QVERIFY(intero(1, gruppo({81, 82, 83, 84, 85, 86, 87, 88, 89, 90})));
-    QVERIFY(intero(4, platform::formatNumber(finestra, QStringLiteral("####.0"))));
+    QVERIFY(intero(4, platform::formatInteger(finestra, QStringLiteral("####.0"))));
     const Qt::Alignment attese[7] = {Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignRight, Qt::AlignLeft,
                                      Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     for (int c = 0; c < 7; ++c) {

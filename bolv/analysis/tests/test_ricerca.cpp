@@ -58,6 +58,7 @@ class TestRicerca : public prova::Provafinestre {
     void apertura();
     void elaborazione();
     void nessunauscita();
+    void scompensoalpareggio();
     void inputrifiutato();
     void selezionaruote();
     void posizioni_data();
@@ -180,6 +181,35 @@ void TestRicerca::nessunauscita() {
         QCOMPARE(risultato(&f, r), QStringLiteral("---"));
     QVERIFY(listato(&f).isEmpty());
     QVERIFY(controllo<assetemporale>(&f, QStringLiteral("Line1"))->segni().empty());
+}
+
+// 7 on Bari in 20 of 519 draws: an effective cyclicity of 519 / 20 = 25,95 against a
+// theoretical 18, so the imbalance is 7,95, which binary holds as 7.9499999999999993.
+void TestRicerca::scompensoalpareggio() {
+    std::vector<uint8_t> archivio = prova::immaginediprova(519);
+    const auto bari = [&](int d, int p) -> uint8_t& { return archivio[indicearchivio(d, 1, p)]; };
+    const auto presente = [&](int d, int n) {
+        for (int p = 1; p <= 5; ++p)
+            if (bari(d, p) == n) return true;
+        return false;
+    };
+    for (int d = 1; d <= 519; ++d)
+        for (int p = 1; p <= 5; ++p)
+            if (bari(d, p) == 7) {
+                int altro = 8;
+                while (presente(d, altro))
+                    ++altro;
+                bari(d, p) = static_cast<uint8_t>(altro);
+            }
+    for (int uscita = 0; uscita < 20; ++uscita)
+        bari(10 + 25 * uscita, 1) = 7;
+    prova::Programmadiprova p(archivio);
+    ricerca f(programma());
+    elabora(&f, QStringLiteral("7"), 1, {1});
+    QCOMPARE(risultato(&f, 0), QStringLiteral(" 20"));
+    QCOMPARE(risultato(&f, 4), QStringLiteral("18,00"));
+    QCOMPARE(risultato(&f, 5), QStringLiteral("26,0"));
+    QCOMPARE(risultato(&f, 6), QStringLiteral("8,0"));
 }
 
 // A refused input says so; the list and the frequencies are emptied, the results stay.

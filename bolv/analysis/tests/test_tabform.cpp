@@ -211,6 +211,8 @@ void TestTabform::righe() {
     numero(44, 2, 5, 2);
     numero(55, 2, 7, 2); // Cagliari 55.66: 7 / 4
     numero(66, 2, 7, 2);
+    numero(77, 3, 7, 20); // Firenze 77.88: 7 / 40 in single precision is 0.175, a tie
+    numero(88, 3, 9, 20);
     tabform* f = p.scegli("gemmenu").first;
     QCOMPARE(dopo(f, [&] { opzione(f, "Option2", 0)->setChecked(true); }), 1);
     platform::Grid* g = griglia(f);
@@ -227,6 +229,9 @@ void TestTabform::righe() {
     QCOMPARE(g->textMatrix(1, 3), QStringLiteral("1,75"));
     QCOMPARE(g->textMatrix(2, 0), QStringLiteral("33.44"));
     QCOMPARE(g->textMatrix(2, 3), QStringLiteral("1,25"));
+    dopo(f, [&] { opzione(f, "Option1", 2)->setChecked(true); });
+    QCOMPARE(g->textMatrix(1, 0), QStringLiteral("77.88"));
+    QCOMPARE(g->textMatrix(1, 3), QStringLiteral("0,18"));
     dopo(f, [&] { opzione(f, "Option1", 10)->setChecked(true); });
     QCOMPARE(etichetta(f, "Label2"), QStringLiteral("Tutte le ruote"));
 }

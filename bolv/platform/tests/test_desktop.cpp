@@ -29,7 +29,7 @@ void TestDesktop::initTestCase() {
 void TestDesktop::italianWhateverTheSystemLocale() {
     QCOMPARE(formatDate(bolv::Data{1939, 1, 7}, QStringLiteral("ddd dd.mm.yyyy")),
              QStringLiteral("sab 07.01.1939"));
-    QCOMPARE(formatNumber(528000, QStringLiteral("###,###,###")) + QStringLiteral(" bytes"),
+    QCOMPARE(formatInteger(528000, QStringLiteral("###,###,###")) + QStringLiteral(" bytes"),
              QStringLiteral("528.000 bytes"));
     QCOMPARE(QLocale().toString(QDate(2026, 12, 10), QStringLiteral("ddd d MMM yyyy")),
              QStringLiteral("gio 10 dic 2026"));

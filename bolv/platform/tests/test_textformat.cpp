@@ -86,11 +86,37 @@ TEST(TextFormat, NumberTextIsTheShortestDecimalTextRounded) {
         {0.4, "#,###", italiano, ""},
         {1e-7, "0.0000000000", italiano, "0,0000001000"},
         {5e-324, "0.00", italiano, "0,00"},
+        // A hair off a tie in binary, a tie in the 15 digits a double holds for sure.
+        {25.95 - 18.0, "######0.0", italiano, "8,0"},                       // 7.9499999999999993
+        {27708285.0 / 6000 * 100, "#0.0", italiano, "461804,8"},            // 461804.74999999994
+        {37.5 * 0.97 / 10, "#,###.00", italiano, "3,64"},                   // 3.6374999999999997
+        {1 - 0x1p-53, "0.0", italiano, "1,0"},                              // 0.9999999999999999
+        {0.124999999999999, "0.00", italiano, "0,12"},                      // 15 digits: kept
+        {12345678901234567.0, "#,##0", italiano, "12.345.678.901.234.568"}, // whole: every digit
     };
     for (const Caso& k : casi)
         EXPECT_EQ(formatNumber(k.valore, QString::fromUtf8(k.schema), k.locale).toStdString(),
                   k.atteso)
             << k.valore << " " << k.schema << " " << k.locale.name().toStdString();
+}
+
+// A single-precision value rounds its own text (at most 7 digits), not the double it widens to.
+TEST(TextFormat, SinglePrecisionTextIsItsOwnShortestText) {
+    struct Caso {
+        float valore;
+        const char* schema;
+        const char* atteso;
+    } casi[] = {
+        {7.0f / 40.0f, "##0.00", "0,18"}, // 0.175, as a double 0.17499999701976776
+        {2.675f, "##0.00", "2,68"},           {1389.25f, "##0.0", "1389,3"},
+        {250.0f / 3.0f, "##0.00", "83,33"},   // 83.333336: 7 digits 83.33334
+        {16777216.0f, "#,##0", "16.777.216"}, // whole: every digit
+        {-7.0f / 40.0f, "##0.00", "-0,18"},   {0.0f, "##0.00", "0,00"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(formatNumber(c.valore, QString::fromUtf8(c.schema), italiano).toStdString(),
+                  c.atteso)
+            << c.valore << " " << c.schema;
 }
 
 TEST(TextFormat, IntegerPatternsDigitForDigit) {

@@ -70,26 +70,30 @@ std::optional<int64_t> importo(const std::string& testo) {
     return in64bit(n.negativo ? -lire : lire);
 }
 
-// payout x stake x combinations on the payout's exact binary value, to the
-// nearest lira; nullopt beyond 64 bits or for a payout that is no number.
-std::optional<int64_t> vincita(float pagamento, int64_t posta, int64_t conta) {
+} // namespace
+
+std::optional<int64_t> prodottoesatto(float pagamento, __int128 moltiplicatore, int divisore) {
     if (!std::isfinite(pagamento)) return std::nullopt;
     int esponente = 0;
     const float frazione = std::frexp(pagamento, &esponente);
     // pagamento = mantissa x 2^scala, the mantissa a whole number of 24 bits.
     const auto mantissa = static_cast<int32_t>(std::ldexp(frazione, 24));
     const int scala = esponente - 24;
-    const __int128 prodotto = __int128{mantissa} * posta * conta; // below 2^95
-    if (scala < 0)
-        // Scaled down by more than 2^100, the product is less than half a lira.
-        return -scala > 100 ? 0 : in64bit(arrotondata(prodotto, __int128{1} << -scala));
+    __int128 prodotto = __int128{mantissa} * moltiplicatore; // below 2^96
     if (prodotto == 0) return 0;
-    if (scala > 62 || (prodotto < 0 ? -prodotto : prodotto) > (INT64_MAX >> scala))
-        return std::nullopt;
-    return static_cast<int64_t>(prodotto << scala);
+    __int128 d = divisore;
+    if (scala < 0) {
+        // Scaled down by more than 2^100, the product is less than half a lira.
+        if (-scala > 100) return 0;
+        d <<= -scala;
+    } else {
+        const auto massimo = static_cast<__int128>(~static_cast<unsigned __int128>(0) >> 1);
+        if (scala > 100 || (prodotto < 0 ? -prodotto : prodotto) > (massimo >> scala))
+            return std::nullopt; // at least 2^126 / divisore
+        prodotto <<= scala;
+    }
+    return in64bit(arrotondata(prodotto, d));
 }
-
-} // namespace
 
 std::string Strsingolo(float valore) {
     char t[32];
@@ -150,7 +154,8 @@ Calcolovincite calcolavincite(const std::array<float, 50>& tabella, int giocati,
         const int64_t conta = k > giocati ? 0 : k > sortiti ? 0 : numcombinazioni(sortiti, k);
         c.combinazioni[i] = k > giocati ? "---" : Str(static_cast<long>(conta));
         if (k > giocati) continue;
-        const auto v = vincita(vincitaunitaria(tabella, k, giocati), poste[i], conta);
+        const auto v =
+            prodottoesatto(vincitaunitaria(tabella, k, giocati), __int128{poste[i]} * conta, 1);
         if (!v) return rifiuto(TROPPOGRANDI);
         c.vincite[i] = *v;
         lorda += *v;

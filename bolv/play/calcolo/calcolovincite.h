@@ -35,6 +35,13 @@ inline double fattoreguadagno(const std::array<float, 50>& tabella, int k, int n
     return tutte ? pagata / 10 : pagata;
 }
 
+// pagamento x moltiplicatore / divisore (divisore > 0, at most 2^20) computed on the payout's
+// exact binary value and rounded to the nearest lira, a half going to the even neighbour: a
+// stake's win is prodottoesatto(p, posta x combinations, 1), what it pays once the 3% is
+// withheld prodottoesatto(p, posta x 97, 100). nullopt beyond 64 bits or for a payout that
+// is no number.
+std::optional<int64_t> prodottoesatto(float pagamento, __int128 moltiplicatore, int divisore);
+
 // A single-precision value as the general conversion writes it: at most 7
 // significant digits, a blank in front when not negative, no leading zero
 // before the point, "." whatever the locale (" 3", " .5", " 83.33334", " 1.5E+07").

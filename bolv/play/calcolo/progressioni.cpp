@@ -3,7 +3,7 @@
 #include "calcolovincite.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace bolv {
 
@@ -12,15 +12,25 @@ namespace {
 constexpr int64_t PASSOPOSTA = 1000;
 
 struct Scommessa {
-    double p;   // win per lira for one winning combination
+    float p;    // win per lira for one winning combination
     int64_t b;  // bets per draw
     bool tutte; // on all ten wheels together: a tenth of the payout
 };
 
+// What a win pays: p x posta x 97 / 100, a tenth of it on all wheels, exactly, to the nearest
+// lira with halves to the even neighbour (terno on 10 numbers, all wheels, a stake of 1000:
+// 3637.5 lire, paid 3638). A payout no stake could exceed is as good as endless.
 int64_t vincita(const Scommessa& s, int64_t posta) {
-    long double v = static_cast<long double>(s.p) * posta;
-    if (s.tutte) v /= 10;
-    return static_cast<int64_t>(std::nearbyintl(v * static_cast<long double>(QUOTAPAGATA)));
+    return prodottoesatto(s.p, __int128{posta} * PAGATOPERCENTO, s.tutte ? 1000 : 100)
+        .value_or(INT64_MAX);
+}
+
+// The bets of a draw cost more than a win pays per lira: b > p x 97 / 100 (a tenth of it on
+// all wheels), compared exactly, as a float times 97 and a whole number times 1000 both fit a
+// double. A payout that is no number pays nothing.
+bool nonremunerativa(const Scommessa& s) {
+    const double costo = static_cast<double>(s.b) * (s.tutte ? 1000 : 100);
+    return !(static_cast<double>(s.p) * PAGATOPERCENTO >= costo);
 }
 
 // Raises the stake of one draw until it meets its condition; false when the capital ends
@@ -49,8 +59,7 @@ Piano pianifica(const Giocata& g, const std::array<float, NUMVINCITE>& tabellavi
     const bool tutte = g.ruote == 10;
     const Scommessa s{vincitaunitaria(tabellavincite, g.sorte, g.numeri),
                       tutte ? g.bollette : g.bollette * g.ruote, tutte};
-    const double fattore = fattoreguadagno(tabellavincite, g.sorte, g.numeri, tutte);
-    if (static_cast<double>(s.b) > fattore) return {Esitopiano::nonremunerativo, {}};
+    if (nonremunerativa(s)) return {Esitopiano::nonremunerativo, {}};
 
     // Draw 1 always seeks the gain, also when every draw is a recovery draw.
     const int guadagno = std::max(1, g.estrazionigioco - g.estrazionirecupero);

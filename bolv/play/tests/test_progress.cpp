@@ -68,6 +68,8 @@ class TestProgress : public prova::Provafinestre {
     void rifiutati_data();
     void rifiutati();
     void piano();
+    void pareggi_data();
+    void pareggi();
     void recupero();
     void stampa_data();
     void stampa();
@@ -156,6 +158,33 @@ void TestProgress::piano() {
     elabora(&f, {"", "", ""}, {});
     QCOMPARE(griglia(&f)->rows(), 3);
     QCOMPARE(griglia(&f)->textMatrix(2, 0), QStringLiteral("2"));
+}
+
+// Values that are exactly half a unit of the last digit shown, taken away from zero: a win
+// computed exactly from the payout and 97/100, and a per cent that binary holds a hair below
+// its tie.
+void TestProgress::pareggi_data() {
+    QTest::addColumn<QStringList>("testi");
+    QTest::addColumn<std::vector<int>>("cursori");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<QStringList>("attesa");
+    QTest::newRow("terno on ten numbers, all wheels: 3637,5 lire")
+        << QStringList{"1000000", "1", "0"} << std::vector<int>{10, 1, 10, 3, 1, 0} << 1
+        << QStringList{"1", "1.000", "1.000", "3.638", "2.638", "263,8%"};
+    QTest::newRow("cinquina on seven numbers, all wheels: 27.708.285 / 6.000 = 461804,75%")
+        << QStringList{"1000000000", "1000", "10"} << std::vector<int>{7, 1, 10, 5, 20, 5} << 6
+        << QStringList{"6", "1.000", "6.000", "27.714.285", "27.708.285", "461804,8%"};
+}
+
+void TestProgress::pareggi() {
+    QFETCH(QStringList, testi);
+    QFETCH(std::vector<int>, cursori);
+    QFETCH(int, r);
+    QFETCH(QStringList, attesa);
+    Programma p;
+    progress f(programma());
+    elabora(&f, testi, cursori);
+    QCOMPARE(riga(&f, r), attesa);
 }
 
 void TestProgress::recupero() {

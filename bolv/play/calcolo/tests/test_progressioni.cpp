@@ -1,6 +1,6 @@
 // The stake progression planner over a table of bets: the refusals in their order, the
-// stakes of the gain and recovery draws, the tenth of the payout on all wheels, and wins
-// beyond 32 bits.
+// stakes of the gain and recovery draws, the tenth of the payout on all wheels, a win that is
+// exactly half a lira, and wins beyond 32 bits.
 #include "progressioni.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@ std::array<float, NUMVINCITE> vincite() {
     std::array<float, NUMVINCITE> t{};
     t[0 + 5 * 0] = 11.23f;  // ambata, one number
     t[1 + 5 * 1] = 250;     // ambo, two numbers
+    t[2 + 5 * 9] = 37.5f;   // terno, ten numbers
     t[4 + 5 * 4] = 6000000; // cinquina, five numbers
     return t;
 }
@@ -72,6 +73,10 @@ TEST(Progressioni, Plans) {
          giocata(1000000, 1, 5, 1, 1, 3, 0, 1, 10),
          pronto,
          {{1000, 1000, 1089, 89}, {27000, 28000, 29411, 1411}, {748000, 776000, 814804, 38804}}},
+        {"all wheels, a win of exactly half a lira: 37.5 x 1000 / 10 x 97 / 100 = 3637.5",
+         giocata(1000000, 1, 0, 10, 3, 1, 0, 1, 10),
+         pronto,
+         {{1000, 1000, 3638, 2638}}},
         {"capital ends in draw 3",
          giocata(40000, 1, 5, 1, 1, 3, 0, 1, 10),
          capitaleinsufficiente,
