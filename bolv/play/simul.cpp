@@ -112,6 +112,7 @@ QWidget* simul::riquadrosorte() {
 QWidget* simul::riquadrorisultati() {
     auto* f = new QGroupBox(QStringLiteral("Risultati simulazione"), this);
     f->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = f;
     auto* griglia = new QGridLayout(f);
     for (int i = 0; i < 7; ++i) {
         griglia->addWidget(etichetta(nomecontrollo(QStringLiteral("Label2"), i),
@@ -208,6 +209,7 @@ void simul::Command1_Click() {
     Bacheca* b = &bacheca;
     Sorgentecasuale* g = &generatoreprogramma();
     bacheca.svuota();
+    Frame3->setTitle(QStringLiteral("Risultati simulazione"));
     blocca(true);
     orologio->start();
     const auto esito = lavoro->esegui([numeri = letti.numeri, sorte, n, g, b](Avanzamento& a) {
@@ -217,6 +219,9 @@ void simul::Command1_Click() {
     blocca(false);
     if (esito) {
         if (esito->mostrati) mostracontatori(*esito->mostrati);
+        // The counters then cover the draws "Simulate" says, fewer than asked.
+        if (esito->interrotta)
+            Frame3->setTitle(QStringLiteral("Risultati simulazione (non completata)"));
         if (esito->ritardostorico > massimo) {
             massimo = static_cast<int32_t>(esito->ritardostorico);
             salva();

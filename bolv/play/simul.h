@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -42,6 +43,7 @@ class simul : public Finestra {
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     std::array<QRadioButton*, 5> Option1{};
+    QGroupBox* Frame3 = nullptr; // "Risultati simulazione"
     std::array<QLabel*, 7> Label3{};
     QProgressBar* prgb = nullptr;
     QPushButton* Command1 = nullptr; // "Inizia simulazione"

@@ -121,7 +121,8 @@ void sistemi::costruisci() {
     comandi->addWidget(prgb, 1);
     griglia->addLayout(comandi, 3, 0);
 
-    griglia->addWidget(etichetta(QStringLiteral("Label5"), QStringLiteral("Sviluppo")), 0, 1);
+    Label5 = etichetta(QStringLiteral("Label5"), QStringLiteral("Sviluppo"));
+    griglia->addWidget(Label5, 0, 1);
     List1 = new QListView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setUniformItemSizes(true);
@@ -241,12 +242,20 @@ bool sistemi::rifiuta(const Letturasistema& l) {
     return true;
 }
 
+// A stopped run's list says so above it, and its report in a line of its own.
+void sistemi::segnainterrotto(bool fermato) {
+    interrotto = fermato;
+    Label5->setText(fermato ? QStringLiteral("Sviluppo (non completato)")
+                            : QStringLiteral("Sviluppo"));
+}
+
 void sistemi::Command1_Click() {
     // Refused while any run goes, before anything on the window changes.
     if (occupato()) return;
     for (QLabel* l : {Label4, Label7, Label9, Label14, Label12})
         l->clear();
     sviluppo->imposta({});
+    segnainterrotto(false);
     platform::setMousePointer(nullptr, platform::Pointer::Hourglass);
     const int k = Combo1->currentIndex() + 1;
     const int sorte = Combo2->currentIndex() + 1;
@@ -266,6 +275,7 @@ void sistemi::Command1_Click() {
     Command1->setEnabled(true);
     if (esito) {
         Label7->setText(platform::plainText(static_cast<long>(esito->righe())));
+        segnainterrotto(esito->interrotto);
         sviluppo->imposta(std::move(*esito));
         mostraproprieta(ortogonale);
     }
@@ -282,8 +292,11 @@ QStringList sistemi::report() const {
                           ? QStringLiteral("Sistema Integrale")
                           : QStringLiteral("Sistema Ortogonale per ") + Label16->text(),
                       QStringLiteral("Numeri:  ") + Label14->text(),
-                      QStringLiteral("Numeri per bolletta (max):  ") + Label12->text(),
-                      trattini};
+                      QStringLiteral("Numeri per bolletta (max):  ") + Label12->text()};
+    if (interrotto)
+        linee << QStringLiteral("Sviluppo non completato:  ") + Label7->text() +
+                     QStringLiteral(" bollette");
+    linee << trattini;
     for (int i = 0; i < sviluppo->rowCount(); ++i)
         linee << sviluppo->riga(i);
     linee << QString();

@@ -37,6 +37,7 @@ class sistemi : public Finestra {
     bool rifiuta(const Letturasistema& l);
     void mostraproprieta(bool ortogonale);
     void mostraserie(const Letturasistema& l); // "Numeri in gioco" and "Serie integrali"
+    void segnainterrotto(bool interrotto);     // the list is a stopped system's, or not
     QStringList report() const;
 
     QLineEdit* Text1 = nullptr;
@@ -44,6 +45,7 @@ class sistemi : public Finestra {
     QComboBox* Combo2 = nullptr;
     std::array<QRadioButton*, 2> Option1{};
     QListView* List1 = nullptr;
+    QLabel* Label5 = nullptr; // "Sviluppo", the list's title
     QLabel *Label4 = nullptr, *Label7 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
            *Label12 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
     QProgressBar* prgb = nullptr;
@@ -51,6 +53,7 @@ class sistemi : public Finestra {
     QPushButton* Command4 = nullptr; // "Interrompi"
 
     Sviluppo* sviluppo = nullptr;
+    bool interrotto = false; // the list holds the lines a stopped run found
     std::unique_ptr<Lavorolungo> lavoro;
 };
 

@@ -58,7 +58,10 @@ Sistema integrale(const Richiestasistema& r, Avanzamento& a) {
     for (int i = 0; i < k; ++i)
         c[i] = i;
     for (int64_t fatte = 0;; ++fatte) {
-        if (a.avanza(static_cast<int>(fatte * 100 / totale))) break;
+        if (a.avanza(static_cast<int>(fatte * 100 / totale))) {
+            sistema.interrotto = true;
+            break;
+        }
         aggiungi(sistema, r, c.data(), k);
         int i = k - 1;
         while (i >= 0 && c[i] == n - k + i)
@@ -91,6 +94,7 @@ class Ortogonale {
             m = r.k - passo;
             visita(0, 0);
         }
+        sistema.interrotto = fermo;
         return std::move(sistema);
     }
 

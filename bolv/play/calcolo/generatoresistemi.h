@@ -58,6 +58,7 @@ Letturasistema leggisistema(const std::string& testo, int k, int sorte, Tiposist
 struct Sistema {
     std::vector<uint8_t> numeri;
     std::vector<uint32_t> fine;
+    bool interrotto = false; // stopped before its end: it holds the lines found so far
 
     size_t righe() const { return fine.size(); }
     std::span<const uint8_t> riga(size_t i) const {

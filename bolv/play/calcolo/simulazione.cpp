@@ -98,7 +98,10 @@ Esitosimulazione simula(const std::vector<int>& numeri, int sorte, long estrazio
         c.simulate = i;
         esito.mostrati = c;
         if (bacheca) bacheca->pubblica(c);
-        if (a.avanza(static_cast<int>(i * 100 / estrazioni))) break;
+        if (a.avanza(static_cast<int>(i * 100 / estrazioni))) {
+            esito.interrotta = i < estrazioni;
+            break;
+        }
     }
     esito.ritardostorico = c.ritardostorico;
     return esito;

@@ -83,6 +83,7 @@ class Bacheca {
 struct Esitosimulazione {
     long ritardostorico = 0;           // of the whole run (or up to its stop)
     std::optional<Contatori> mostrati; // at the last multiple of 100 reached; none below 100
+    bool interrotta = false;           // stopped before its last draw
 };
 
 // Plays numeri for sorte over estrazioni random draws. A draw holding h >= sorte of the

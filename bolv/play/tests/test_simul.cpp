@@ -16,6 +16,7 @@
 #include "windowregistry.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -216,6 +217,10 @@ void TestSimul::interrotta() {
     QCOMPARE(simulate % 100, 0);
     QVERIFY(!Command6->isEnabled());
     QCOMPARE(massimisudisco(p)[indicemassimo(5, 1)], risultato(&f, 6).toInt());
+    auto* Frame3 = controllo<QGroupBox>(&f, QStringLiteral("Frame3"));
+    QCOMPARE(Frame3->title(), QStringLiteral("Risultati simulazione (non completata)"));
+    simula(&f, QStringLiteral("7.8.9.10.11"), 1, QStringLiteral("100"));
+    QCOMPARE(Frame3->title(), QStringLiteral("Risultati simulazione"));
 }
 
 // While a run goes "Inizia simulazione" and "Resetta massimi" are off and "Interrompi" on. A

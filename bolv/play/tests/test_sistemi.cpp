@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -70,12 +71,13 @@ QStringList mostrato(QWidget* f) {
     return m + elenco(f);
 }
 
-// The lines of the one report printed.
+// The lines of the report "Stampa" prints.
 QStringList stampato(QWidget* f, const prova::Finte& finte) {
     programma().stampasufile = false;
+    const size_t prima = finte.stampe.jobs().size();
     pulsante(f, "Command2")->click();
-    if (finte.stampe.jobs().size() != 1) qFatal("not one print job");
-    return finte.stampe.jobs().front().lines();
+    if (finte.stampe.jobs().size() != prima + 1) qFatal("not one print job");
+    return finte.stampe.jobs().back().lines();
 }
 
 const QStringList intestazione = {"Bolv",
@@ -229,18 +231,45 @@ void TestSistemi::rifiutati() {
 }
 
 // "Interrompi" during the heaviest orthogonal system keeps the lines found so far.
+// A stopped system says so above its list and in its report, with the lines it holds; the
+// next whole one says nothing of it.
 void TestSistemi::interrotto() {
+    prova::Finte finte;
     prova::Programmadiprova p;
     sistemi f(programma());
     f.show();
     const QString novanta = tuttiinumeri();
     auto* Command4 = controllo<QPushButton>(&f, QStringLiteral("Command4"));
-    QTimer::singleShot(0, qApp, [Command4] { Command4->click(); });
+    // Stopped once the lines through the first number are all taken.
+    QTimer attesa;
+    QObject::connect(&attesa, &QTimer::timeout, &f, [&] {
+        if (controllo<QProgressBar>(&f, QStringLiteral("prgb"))->value() < 1) return;
+        attesa.stop();
+        Command4->click();
+    });
+    attesa.start(5);
     elabora(&f, novanta, 10, 1, 2);
     QVERIFY(!Command4->isEnabled());
-    const int righe = elenco(&f).size();
-    QVERIFY(righe < 24567); // the whole system
-    QCOMPARE(testo(&f, "Label7"), platform::plainText(righe));
+    const QStringList righe = elenco(&f);
+    QVERIFY(!righe.isEmpty());
+    QVERIFY(righe.size() < 24567); // the whole system
+    QCOMPARE(testo(&f, "Label7"), platform::plainText(righe.size()));
+    QCOMPARE(testo(&f, "Label5"), QStringLiteral("Sviluppo (non completato)"));
+    const QStringList intestazione = {"Bolv",
+                                      "-----------------------------------",
+                                      "Generatore Sistemi",
+                                      "Sistema Ortogonale per Terno",
+                                      "Numeri:   90",
+                                      "Numeri per bolletta (max):   10",
+                                      QStringLiteral("Sviluppo non completato:  ") +
+                                          platform::plainText(righe.size()) +
+                                          QStringLiteral(" bollette"),
+                                      "-----------------------------------"};
+    QCOMPARE(stampato(&f, finte), intestazione + righe + QStringList{QString()});
+
+    elabora(&f, QStringLiteral("1.2.3.4"), 3, 1, 1);
+    QCOMPARE(testo(&f, "Label5"), QStringLiteral("Sviluppo"));
+    QVERIFY(!stampato(&f, finte).join(u'\n').contains(QStringLiteral("non completato")));
 }
 
 // While a system is developed "Elabora" is off and "Interrompi" on. A request reached all the

@@ -193,12 +193,19 @@ TEST(Generatoresistemi, OrtogonaleComeLaEnumerazionePianaECopreOgniSottoinsiemeU
     }
 }
 
-TEST(Generatoresistemi, InterrottoTieneLeRigheTrovate) {
+// A stopped system says so, a whole one does not.
+TEST(Generatoresistemi, InterrottoTieneLeRigheTrovateESiDice) {
     for (Tiposistema tipo : {Tiposistema::integrale, Tiposistema::ortogonale}) {
         Richiestasistema r{{1, 2, 3, 4, 5, 6, 7, 8}, 3, 2, tipo};
+        Avanzamento fermato;
+        fermato.interrompi();
+        const Sistema parziale = generasistema(r, fermato);
+        EXPECT_EQ(parziale.righe(), 0u);
+        EXPECT_TRUE(parziale.interrotto);
         Avanzamento a;
-        a.interrompi();
-        EXPECT_EQ(generasistema(r, a).righe(), 0u);
+        const Sistema intero = generasistema(r, a);
+        EXPECT_GT(intero.righe(), 0u);
+        EXPECT_FALSE(intero.interrotto);
     }
 }
 

@@ -81,6 +81,11 @@ TEST(Simulazione, StopEndsAtTheNextHundred) {
     const Esitosimulazione e = simula({1, 2}, 1, 100000, g, a);
     ASSERT_TRUE(e.mostrati);
     EXPECT_EQ(e.mostrati->simulate, 100);
+    EXPECT_TRUE(e.interrotta);
+    // A stop that comes with the last draw leaves a whole run.
+    EXPECT_FALSE(simula({1, 2}, 1, 100, g, a).interrotta);
+    Avanzamento libero;
+    EXPECT_FALSE(simula({1, 2}, 1, 1000, g, libero).interrotta);
 }
 
 TEST(Simulazione, SeededRunRepeatsExactly) {
