@@ -34,6 +34,11 @@ QString FileDialog::plainExtension() const {
     return ext;
 }
 
+void FileDialog::setKind(const QString& kind) {
+    kind_ = kind;
+    fileName_ = chosen_.value(kind);
+}
+
 QString FileDialog::startFolder() const {
     const QString remembered = kind_.isEmpty() ? QString() : rememberedFolder(kind_);
     if (!remembered.isEmpty()) return remembered;
@@ -55,6 +60,7 @@ QString userFolder(QStandardPaths::StandardLocation kind) {
 
 bool FileDialog::show(Mode mode) {
     if (!choose(mode)) return false;
+    chosen_.insert(kind_, fileName_);
     if (!kind_.isEmpty()) rememberFolder(kind_, QFileInfo(fileName_).absolutePath());
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "seam.h"
 
+#include <QHash>
 #include <QList>
 #include <QStandardPaths>
 #include <QString>
@@ -33,8 +34,10 @@ class FileDialog {
     // Where the dialog opens while no file of its kind has been chosen.
     void setInitialFolder(const QString& folder) { initialFolder_ = folder; }
     // What the file is for ("testo", "backup", "pronostici", ...): dialogs of one kind
-    // share the folder last used, and choosing a file remembers its folder for them.
-    void setKind(const QString& kind) { kind_ = kind; }
+    // share the folder last used, and choosing a file remembers its folder for them. The
+    // name proposed becomes the one last chosen for that kind in this run (none before the
+    // first choice), never another kind's: a dialog with a name of its own sets it after.
+    void setKind(const QString& kind);
 
     const QString& title() const { return title_; }
     const QString& filter() const { return filter_; }
@@ -64,13 +67,14 @@ class FileDialog {
   private:
     bool choose(Mode mode);
     QString title_, filter_, defaultExtension_, fileName_, initialFolder_, kind_;
+    QHash<QString, QString> chosen_; // by kind, the file last chosen
 };
 
 // The user's own folder of that kind (documents, pictures), or the home folder when there
 // is none.
 QString userFolder(QStandardPaths::StandardLocation kind);
 
-// The one dialog every window shares (the name stays from one use to the next).
+// The one dialog every window shares (a kind's name stays from one use to the next).
 FileDialog& commonDialog();
 
 // What a dialog was asked: initialFolder is where it opened, fileName the name it proposed.

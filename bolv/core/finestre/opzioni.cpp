@@ -226,12 +226,10 @@ void comandocaricasfondo(bolvmain& m) {
     dialogo.setFilter(QStringLiteral("Immagine jpeg|*.jpg"));
     dialogo.setDefaultExtension(QStringLiteral("*.jpg"));
     dialogo.setKind(QStringLiteral("sfondo"));
-    // A picture is looked for where the last one was, else among the user's pictures, never
-    // under a name another command left in the dialog; the other commands keep opening in
-    // their own folders.
+    // A picture is looked for where the last one was, else among the user's pictures; the
+    // other commands keep opening in their own folders.
     const QString cartellaprecedente = dialogo.initialFolder();
     dialogo.setInitialFolder(platform::userFolder(QStandardPaths::PicturesLocation));
-    dialogo.setFileName({});
     const bool scelto = dialogo.showOpen();
     dialogo.setInitialFolder(cartellaprecedente);
     if (!scelto) return;

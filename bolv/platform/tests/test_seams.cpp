@@ -43,6 +43,7 @@ class TestSeams : public QObject {
     void fileDialogFilterAndProposedName_data();
     void fileDialogFilterAndProposedName();
     void fileDialogOpensWhereItsKindWasLastChosen();
+    void fileDialogProposesTheNameOfItsKind();
     void realFileDialogOpensWhereProposed_data();
     void realFileDialogOpensWhereProposed();
     void realFileDialogNeverWaitsOnQtsSettings_data();
@@ -182,6 +183,31 @@ void TestSeams::fileDialogOpensWhereItsKindWasLastChosen() {
     QVERIFY(!choose(QStringLiteral("backup")));
     QCOMPARE(lastFolder(), initial.path());
     QCOMPARE(rememberedFolder(QStringLiteral("backup")), QString());
+}
+
+// Each kind of file proposes its own name: the one its caller sets, else the one last chosen
+// for that kind, never the name another kind left.
+void TestSeams::fileDialogProposesTheNameOfItsKind() {
+    FileDialogSeam seam;
+    FileDialog dialog;
+    const auto proposed = [&](const QString& kind, const QString& name = {}) {
+        dialog.setKind(kind);
+        if (!name.isEmpty()) dialog.setFileName(name);
+        dialog.showSave();
+        return seam.requests().constLast().fileName;
+    };
+    QCOMPARE(proposed(QStringLiteral("pronostici")), QString()); // none chosen yet
+    seam.queueChoice(QStringLiteral("/tmp/dati/copia.bolv"));
+    QCOMPARE(proposed(QStringLiteral("backup"), QStringLiteral("backup.bolv")),
+             QStringLiteral("backup.bolv"));
+    QCOMPARE(proposed(QStringLiteral("pronostici")), QString());
+    seam.queueChoice(QStringLiteral("/tmp/dati/gruppo.pro"));
+    QCOMPARE(proposed(QStringLiteral("pronostici")), QString());
+    QCOMPARE(proposed(QStringLiteral("backup")), QStringLiteral("copia.bolv"));
+    QCOMPARE(proposed(QStringLiteral("pronostici")), QStringLiteral("gruppo.pro"));
+    QCOMPARE(proposed(QStringLiteral("backup"), QStringLiteral("backup.bolv")),
+             QStringLiteral("backup.bolv"));
+    QCOMPARE(proposed(QStringLiteral("pronostici")), QStringLiteral("gruppo.pro"));
 }
 
 void TestSeams::popupTriggersTheQueuedEntry() {

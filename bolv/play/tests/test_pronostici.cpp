@@ -76,6 +76,7 @@ class TestPronostici : public prova::Provafinestre {
     void ultimadellafinestra();
     void eliminazione();
     void salvataggioecaricamento();
+    void nomeproposto();
     void filerifiutati_data();
     void filerifiutati();
     void filedellaclassifica();
@@ -304,6 +305,26 @@ void TestPronostici::salvataggioecaricamento() {
     QCOMPARE(riga(&f, 2).mid(0, 3), QStringList({"Ba.Ca.Fi.Ge.Mi.Na.Pa.Ro.To.Ve", "90", "M"}));
     QCOMPARE(riga(&f, 3).mid(0, 3), QStringList({"Ve", "01.02.03.04.05", "C"}));
     QVERIFY(finte.scatole.shown().isEmpty());
+}
+
+// The forecast dialogs propose the forecast file last chosen, never the backup chosen since.
+void TestPronostici::nomeproposto() {
+    prova::Programmadiprova p;
+    prova::Finte finte;
+    pronostici f(programma());
+    aggiungi(&f, {1}, QStringLiteral("7"), {1});
+    finte.file.queueChoice(p.percorso(QStringLiteral("gruppo.pro")));
+    clic(&f, QStringLiteral("Command7"));
+    platform::FileDialog& d = platform::commonDialog();
+    d.setKind(QStringLiteral("backup"));
+    d.setFileName(QStringLiteral("backup.bolv"));
+    finte.file.queueChoice(p.percorso(QStringLiteral("backup.bolv")));
+    QVERIFY(d.showSave());
+    for (const char* comando : {"Command7", "Command1"}) {
+        finte.file.queueCancel();
+        clic(&f, QString::fromLatin1(comando));
+        QCOMPARE(finte.file.requests().last().fileName, QStringLiteral("gruppo.pro"));
+    }
 }
 
 void TestPronostici::filerifiutati_data() {

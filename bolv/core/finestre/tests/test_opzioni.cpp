@@ -599,7 +599,7 @@ void TestOpzioni::caricasfondoapretralefoto() {
         QCOMPARE(r[1].title, QStringLiteral("Carica immagine di sfondo"));
         QCOMPARE(r[1].fileName, QString());
         QCOMPARE(r[1].initialFolder, casa.filePath(QStringLiteral("Pictures")));
-        QCOMPARE(r[2].fileName, QString());
+        QCOMPARE(r[2].fileName, QStringLiteral("foto.jpg")); // the picture last chosen
         QCOMPARE(r[2].initialFolder, altrove.path());
         QCOMPARE(r[3].initialFolder, r[0].initialFolder);
         QCOMPARE(r[3].initialFolder, a.p.cartella.radice());
