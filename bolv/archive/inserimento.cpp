@@ -29,6 +29,7 @@ const QColor GRIGIO(192, 192, 192);
 const QColor BORDOATTIVO(212, 208, 200); // the boxes' colour until the marker first moves
 constexpr int LARGHEZZANUMERO = 34;
 constexpr int LARGHEZZADATA = 58;
+constexpr char PAROLA[] = "parola"; // property: the word a date box holds until typed in
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -92,6 +93,7 @@ QWidget* inserimento::costruiscidata() {
         if (i > 0) l->addWidget(etichetta(QStringLiteral("Label%1").arg(i + 1), " /", riga));
         caselle[i] = casellatesto(QStringLiteral("Text%1").arg(i + 1), riga);
         caselle[i]->setText(testi[i]);
+        caselle[i]->setProperty(PAROLA, testi[i]);
         caselle[i]->setFixedWidth(LARGHEZZADATA);
         caselle[i]->installEventFilter(this);
         tieniinvio(caselle[i]); // Enter moves on to the next box
@@ -175,7 +177,14 @@ bool inserimento::eventFilter(QObject* oggetto, QEvent* evento) {
                 colora(i, false);
         else
             sposta(casella->objectName().section('(', 1).chopped(1).toInt());
-    } else if (evento->type() == QEvent::FocusIn && !data) {
+    } else if (evento->type() == QEvent::FocusIn && data) {
+        // A date box that still holds its word ("Giorno") comes with the word selected, so
+        // typing replaces it: however the focus came (a click, Tab, Enter, the window
+        // brought back), once the click that brought it has placed its cursor.
+        QTimer::singleShot(0, casella, [casella] {
+            if (casella->text() == casella->property(PAROLA).toString()) casella->selectAll();
+        });
+    } else if (evento->type() == QEvent::FocusIn) {
         // A box tabbed into comes with its text selected: it is cleared for the new number.
         QTimer::singleShot(0, casella, [casella] {
             if (casella->hasSelectedText()) casella->del();

@@ -109,6 +109,7 @@ class TestInserimento : public prova::Provafinestre {
     void invionellecaselle_data();
     void invionellecaselle();
     void invionelladata();
+    void paroledelladata();
     void inserisci_data();
     void inserisci();
     void inserimentointermedio();
@@ -255,6 +256,32 @@ void TestInserimento::invionelladata() {
         QVERIFY(data(&f, i + 1)->hasFocus());
     }
     QVERIFY(scatole.texts().isEmpty());
+}
+
+// A date box still holding its word has it selected whenever it gets the focus, so what is
+// typed replaces it; a box typed in keeps its text as it is.
+void TestInserimento::paroledelladata() {
+    prova::Programmadiprova p;
+    inserimento f(programma());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_VERIFY(data(&f, 1)->hasFocus()); // the window's activation
+    QTRY_COMPARE(data(&f, 1)->selectedText(), QStringLiteral("Giorno"));
+    QTest::keyClicks(data(&f, 1), QStringLiteral("26"));
+    QCOMPARE(data(&f, 1)->text(), QStringLiteral("26"));
+    QTest::keyClick(data(&f, 1), Qt::Key_Return); // Enter
+    QTRY_COMPARE(data(&f, 2)->selectedText(), QStringLiteral("Mese"));
+    QTest::keyClick(data(&f, 2), Qt::Key_Tab); // Tab
+    QTRY_COMPARE(data(&f, 3)->selectedText(), QStringLiteral("Anno"));
+    QTest::mouseClick(data(&f, 2), Qt::LeftButton); // a click
+    QTRY_COMPARE(data(&f, 2)->selectedText(), QStringLiteral("Mese"));
+    QTest::keyClicks(data(&f, 2), QStringLiteral("8"));
+    QCOMPARE(data(&f, 2)->text(), QStringLiteral("8"));
+    QTest::mouseClick(data(&f, 1), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(!data(&f, 1)->hasSelectedText());
+    QTest::keyClicks(data(&f, 1), QStringLiteral("0"));
+    QCOMPARE(data(&f, 1)->text(), QStringLiteral("260"));
 }
 
 void TestInserimento::inserisci_data() {
