@@ -73,6 +73,17 @@ QString spuntato(QWidget* f, const char* base, int quanti) {
     return {};
 }
 
+// A menu as a line: its entries joined by "|", a separator as "-", a submenu as its title
+// followed by its own entries in brackets.
+QString schema(const QMenu* menu) {
+    QStringList voci;
+    for (const QAction* a : menu->actions())
+        voci << (a->isSeparator() ? QStringLiteral("-")
+                 : a->menu() ? a->text() + QLatin1Char('[') + schema(a->menu()) + QLatin1Char(']')
+                             : a->text());
+    return voci.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestBolvmain : public prova::Provafinestre {
@@ -291,6 +302,56 @@ class TestBolvmain : public prova::Provafinestre {
         w->findChild<QLineEdit*>()->setFocus();
         emit modifica->aboutToShow();
         QVERIFY(m->voce("copiamenu")->isEnabled());
+    }
+
+    // Every menu with its entries, submenus and the separators between their groups.
+    void menuconisuoiseparatori_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("voci");
+        QTest::newRow("File") << "filemenu"
+                              << "Crea Backup...|Ripristina Backup...|-|Esporta Archivio...|"
+                                 "Stampa Schedina...|-|Esci";
+        QTest::newRow("Modifica") << "modificamenu"
+                                  << "Copia|Incolla estrazione dagli appunti|Svuota Appunti";
+        QTest::newRow("Archivio") << "archiviomenu"
+                                  << "Archivio Estrazioni|Visualizza un anno di estrazioni|-|"
+                                     "Inserimento Estrazioni|Inserimento Intermedio|-|"
+                                     "Informazioni";
+        QTest::newRow("Funzioni")
+            << "funzionimenu"
+            << "Situazione Estrazionale|Ricerca Statistica|Ricerca Estrazionale|Classifica "
+               "Ritardi e Presenze|Capogioco|Sincronismi|Generatore Sistemi|-|Terni Vergini|-|"
+               "Simulazione Estrazioni|Super EnaBolv|-|Processore Metodi";
+        QTest::newRow("Tabelle")
+            << "tabellemenu"
+            << "Ambate|-|Ambi[Tutti gli ambi|Omogenei[Gemelli|Vertibili|Consecutivi|"
+               "Complementari|Biunivoci|Triplicati|Simmetrici|Diametrali]]|-|"
+               "Terzine[Triangolari|Consecutive|Pari|Dispari]|-|"
+               "Quartine[Cifra Composta|Cifra Zerata|Radicali|Bicifriche|Cifra Complementare|"
+               "Numero Raddoppiato]|-|Cinquine[Consecutive|Dispari|Pari|Pentagonali]|-|"
+               "Sestine[Somma 273|Cifra composta|Tricifriche|Circolari|Passo Multiplo|"
+               "Consecutive|Esagonali|Distanza 45]|-|"
+               "Lunghette[Decine naturali|Decine Simmetriche|Cadenze|Figure|Controfigure|"
+               "Lunghe A Base Gemellare|Cifra Pura|Cifra Impura]";
+        QTest::newRow("Utility") << "utilitymenu"
+                                 << "Gestore Pronostici|Progressioni|Glossario|Tabelle "
+                                    "Statistiche|Vincite[Tabella Vincite|Calcolo Vincite]";
+        QTest::newRow("Opzioni")
+            << "opzionimenu"
+            << "Attiva Ambi|Attiva Terni|Sfondo[Carica sfondo...|-|Visualizza sfondo]|"
+               "Barre dei pulsanti[Standard|Funzioni]|Output di Stampa[Stampante|File|-|"
+               "Dimensione carattere[5|6|7|8|9|10]]|-|Impostazione estremi dell'archivio|"
+               "Inizio estrazioni[1871|1939|1945]|Estrazioni alterne[Tutte|Solo sabato|"
+               "Solo mercoledi]|-|Configurazione";
+        QTest::newRow("Finestra") << "finestramenu"
+                                  << "Sovrapponi|Disponi icone";
+        QTest::newRow("Help") << "helpmenu"
+                              << "Guida di Bolv...|Indice...|-|About";
+    }
+
+    void menuconisuoiseparatori() {
+        QFETCH(QString, menu);
+        QTEST(schema(m->menu(menu)), "voci");
     }
 
     void clicdestrosullarea() {
