@@ -19,7 +19,8 @@ struct Scommessa {
 
 // What a win pays: p x posta x 97 / 100, a tenth of it on all wheels, exactly, to the nearest
 // lira with halves to the even neighbour (terno on 10 numbers, all wheels, a stake of 1000:
-// 3637.5 lire, paid 3638). A payout no stake could exceed is as good as endless.
+// 3637.5 lire, paid 3638). A win beyond 64 bits, from a payout beyond reason, counts as the
+// largest there is.
 int64_t vincita(const Scommessa& s, int64_t posta) {
     return prodottoesatto(s.p, __int128{posta} * PAGATOPERCENTO, s.tutte ? 1000 : 100)
         .value_or(INT64_MAX);
@@ -27,7 +28,7 @@ int64_t vincita(const Scommessa& s, int64_t posta) {
 
 // The bets of a draw cost more than a win pays per lira: b > p x 97 / 100 (a tenth of it on
 // all wheels), compared exactly, as a float times 97 and a whole number times 1000 both fit a
-// double. A payout that is no number pays nothing.
+// double. A payout that is no number is refused too.
 bool nonremunerativa(const Scommessa& s) {
     const double costo = static_cast<double>(s.b) * (s.tutte ? 1000 : 100);
     return !(static_cast<double>(s.p) * PAGATOPERCENTO >= costo);
