@@ -125,16 +125,22 @@ QString layout(const std::string& scaled, bool negative, const Pattern& p, const
 }
 } // namespace
 
-QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+namespace {
+template <class T>
+QString formatSignificant(T value, size_t significant, const QString& pattern,
+                          const QLocale& locale) {
     if (!std::isfinite(value)) return QString::number(value);
     const Pattern p = parse(pattern);
-    return layout(scaledDigits(decimal(value, 15), p.decimals), value < 0, p, locale);
+    return layout(scaledDigits(decimal(value, significant), p.decimals), value < 0, p, locale);
+}
+} // namespace
+
+QString formatNumber(double value, const QString& pattern, const QLocale& locale) {
+    return formatSignificant(value, 15, pattern, locale);
 }
 
 QString formatNumber(float value, const QString& pattern, const QLocale& locale) {
-    if (!std::isfinite(value)) return QString::number(value);
-    const Pattern p = parse(pattern);
-    return layout(scaledDigits(decimal(value, 7), p.decimals), value < 0, p, locale);
+    return formatSignificant(value, 7, pattern, locale);
 }
 
 QString formatInteger(qint64 value, const QString& pattern, const QLocale& locale) {

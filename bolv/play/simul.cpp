@@ -30,6 +30,7 @@ const char* const SORTI[] = {"Ambata", "Ambo", "Terno", "Quaterna", "Cinquina"};
 const char* const RISULTATI[] = {
     "Ritardo Attuale",         "Ritardo Storico",           "Presenze",        "Simulate",
     "Ciclicità media teorica", "Ciclicità media effettiva", "Massimo rilevato"};
+const QString TITOLORISULTATI = QStringLiteral("Risultati simulazione");
 constexpr int INTERVALLOCONTATORI = 50; // ms: the counters repaint no more often than this
 
 QString cifre(long v) {
@@ -110,7 +111,7 @@ QWidget* simul::riquadrosorte() {
 }
 
 QWidget* simul::riquadrorisultati() {
-    auto* f = new QGroupBox(QStringLiteral("Risultati simulazione"), this);
+    auto* f = new QGroupBox(TITOLORISULTATI, this);
     f->setObjectName(QStringLiteral("Frame3"));
     Frame3 = f;
     auto* griglia = new QGridLayout(f);
@@ -209,7 +210,7 @@ void simul::Command1_Click() {
     Bacheca* b = &bacheca;
     Sorgentecasuale* g = &generatoreprogramma();
     bacheca.svuota();
-    Frame3->setTitle(QStringLiteral("Risultati simulazione"));
+    Frame3->setTitle(TITOLORISULTATI);
     blocca(true);
     orologio->start();
     const auto esito = lavoro->esegui([numeri = letti.numeri, sorte, n, g, b](Avanzamento& a) {
@@ -221,7 +222,7 @@ void simul::Command1_Click() {
         if (esito->mostrati) mostracontatori(*esito->mostrati);
         // The counters then cover the draws "Simulate" says, fewer than asked.
         if (esito->interrotta)
-            Frame3->setTitle(QStringLiteral("Risultati simulazione (non completata)"));
+            Frame3->setTitle(TITOLORISULTATI + QStringLiteral(" (non completata)"));
         if (esito->ritardostorico > massimo) {
             massimo = static_cast<int32_t>(esito->ritardostorico);
             salva();

@@ -35,6 +35,7 @@ class Sviluppo : public QAbstractListModel {
         sistema = std::move(nuovo);
         endResetModel();
     }
+    bool interrotto() const { return sistema.interrotto; }
     QString riga(int i) const {
         return QString::fromStdString(testoriga(sistema.riga(static_cast<size_t>(i))));
     }
@@ -137,6 +138,11 @@ void sistemi::costruisci() {
     Command2->setEnabled(false);
     connect(sviluppo, &QAbstractItemModel::modelReset, Command2,
             [this, Command2] { Command2->setEnabled(sviluppo->rowCount() > 0); });
+    // A stopped run's list says so above it (and its report in a line of its own).
+    connect(sviluppo, &QAbstractItemModel::modelReset, Label5, [this] {
+        Label5->setText(sviluppo->interrotto() ? QStringLiteral("Sviluppo (non completato)")
+                                               : QStringLiteral("Sviluppo"));
+    });
     griglia->addWidget(List1, 1, 1, 3, 1);
 
     lavoro = std::make_unique<Lavorolungo>(this, prgb, Command4);
@@ -242,20 +248,12 @@ bool sistemi::rifiuta(const Letturasistema& l) {
     return true;
 }
 
-// A stopped run's list says so above it, and its report in a line of its own.
-void sistemi::segnainterrotto(bool fermato) {
-    interrotto = fermato;
-    Label5->setText(fermato ? QStringLiteral("Sviluppo (non completato)")
-                            : QStringLiteral("Sviluppo"));
-}
-
 void sistemi::Command1_Click() {
     // Refused while any run goes, before anything on the window changes.
     if (occupato()) return;
     for (QLabel* l : {Label4, Label7, Label9, Label14, Label12})
         l->clear();
     sviluppo->imposta({});
-    segnainterrotto(false);
     platform::setMousePointer(nullptr, platform::Pointer::Hourglass);
     const int k = Combo1->currentIndex() + 1;
     const int sorte = Combo2->currentIndex() + 1;
@@ -275,7 +273,6 @@ void sistemi::Command1_Click() {
     Command1->setEnabled(true);
     if (esito) {
         Label7->setText(platform::plainText(static_cast<long>(esito->righe())));
-        segnainterrotto(esito->interrotto);
         sviluppo->imposta(std::move(*esito));
         mostraproprieta(ortogonale);
     }
@@ -293,7 +290,7 @@ QStringList sistemi::report() const {
                           : QStringLiteral("Sistema Ortogonale per ") + Label16->text(),
                       QStringLiteral("Numeri:  ") + Label14->text(),
                       QStringLiteral("Numeri per bolletta (max):  ") + Label12->text()};
-    if (interrotto)
+    if (sviluppo->interrotto())
         linee << QStringLiteral("Sviluppo non completato:  ") + Label7->text() +
                      QStringLiteral(" bollette");
     linee << trattini;

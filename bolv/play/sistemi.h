@@ -37,7 +37,6 @@ class sistemi : public Finestra {
     bool rifiuta(const Letturasistema& l);
     void mostraproprieta(bool ortogonale);
     void mostraserie(const Letturasistema& l); // "Numeri in gioco" and "Serie integrali"
-    void segnainterrotto(bool interrotto);     // the list is a stopped system's, or not
     QStringList report() const;
 
     QLineEdit* Text1 = nullptr;
@@ -53,7 +52,6 @@ class sistemi : public Finestra {
     QPushButton* Command4 = nullptr; // "Interrompi"
 
     Sviluppo* sviluppo = nullptr;
-    bool interrotto = false; // the list holds the lines a stopped run found
     std::unique_ptr<Lavorolungo> lavoro;
 };
 

@@ -230,8 +230,8 @@ void TestSistemi::rifiutati() {
     QCOMPARE(testo(&f, "Label4"), integrali);
 }
 
-// "Interrompi" during the heaviest orthogonal system keeps the lines found so far.
-// A stopped system says so above its list and in its report, with the lines it holds; the
+// "Interrompi" during the heaviest orthogonal system keeps the lines found so far, and the
+// stopped system says so above its list and in its report, with the lines it holds; the
 // next whole one says nothing of it.
 void TestSistemi::interrotto() {
     prova::Finte finte;
@@ -255,17 +255,17 @@ void TestSistemi::interrotto() {
     QVERIFY(righe.size() < 24567); // the whole system
     QCOMPARE(testo(&f, "Label7"), platform::plainText(righe.size()));
     QCOMPARE(testo(&f, "Label5"), QStringLiteral("Sviluppo (non completato)"));
-    const QStringList intestazione = {"Bolv",
-                                      "-----------------------------------",
-                                      "Generatore Sistemi",
-                                      "Sistema Ortogonale per Terno",
-                                      "Numeri:   90",
-                                      "Numeri per bolletta (max):   10",
-                                      QStringLiteral("Sviluppo non completato:  ") +
-                                          platform::plainText(righe.size()) +
-                                          QStringLiteral(" bollette"),
-                                      "-----------------------------------"};
-    QCOMPARE(stampato(&f, finte), intestazione + righe + QStringList{QString()});
+    const QStringList testata = {"Bolv",
+                                 "-----------------------------------",
+                                 "Generatore Sistemi",
+                                 "Sistema Ortogonale per Terno",
+                                 "Numeri:   90",
+                                 "Numeri per bolletta (max):   10",
+                                 QStringLiteral("Sviluppo non completato:  ") +
+                                     platform::plainText(righe.size()) +
+                                     QStringLiteral(" bollette"),
+                                 "-----------------------------------"};
+    QCOMPARE(stampato(&f, finte), testata + righe + QStringList{QString()});
 
     elabora(&f, QStringLiteral("1.2.3.4"), 3, 1, 1);
     QCOMPARE(testo(&f, "Label5"), QStringLiteral("Sviluppo"));
