@@ -56,8 +56,8 @@ void ambi::costruisci() {
         MSFlexGrid1->setColAlignment(c,
                                      (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
-    MSFlexGrid1->setMinimumSize(MSFlexGrid1->twipsToPixels(12 * LARGHEZZA) + 30,
-                                MSFlexGrid1->twipsToPixels(5000));
+    MSFlexGrid1->setPreferredSize(MSFlexGrid1->twipsToPixels(12 * LARGHEZZA) + 30,
+                                  MSFlexGrid1->twipsToPixels(5000));
 
     auto* visualizza = new QGroupBox(QStringLiteral("Visualizza"), this);
     auto* righevis = new QVBoxLayout(visualizza);

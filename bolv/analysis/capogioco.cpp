@@ -79,7 +79,8 @@ void capogioco::costruisci() {
         for (int w = 1; w <= 10; ++w)
             Grid1->setTextMatrix(w, 0, QString::fromStdString(s.nomiruote[w - 1]));
     }
-    Grid1->setMinimumSize(Grid1->twipsToPixels(6 * LARGHEZZA) + 10, Grid1->twipsToPixels(11 * 300));
+    Grid1->setPreferredSize(Grid1->twipsToPixels(6 * LARGHEZZA) + 10,
+                            Grid1->twipsToPixels(11 * 300));
 
     Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
                         [this] { Command2_Click(); });

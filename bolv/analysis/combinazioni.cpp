@@ -92,8 +92,8 @@ void combinazioni::costruisci() {
             fGrid1->setTextMatrix(n, 0, platform::plainText(n));
     }
     // Wide enough for the six columns and the scroll bar; tall enough for a useful page.
-    fGrid1->setMinimumSize(fGrid1->twipsToPixels(6 * LARGHEZZACOLONNA + 500),
-                           fGrid1->twipsToPixels(5000));
+    fGrid1->setPreferredSize(fGrid1->twipsToPixels(6 * LARGHEZZACOLONNA + 500),
+                             fGrid1->twipsToPixels(5000));
     griglia->addWidget(fGrid1, 1, 0, 1, 5);
 
     const std::pair<const char*, Tabella> pulsanti[] = {

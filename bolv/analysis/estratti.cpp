@@ -93,8 +93,8 @@ void estratti::costruisci() {
             MSFlexGrid1->setCellForeColor(r, 0, QColor(255, 0, 255));
         }
     }
-    MSFlexGrid1->setMinimumSize(MSFlexGrid1->twipsToPixels(LARGHEZZAPOS + 12 * LARGHEZZA) + 30,
-                                MSFlexGrid1->twipsToPixels(7500));
+    MSFlexGrid1->setPreferredSize(MSFlexGrid1->twipsToPixels(LARGHEZZAPOS + 12 * LARGHEZZA) + 30,
+                                  MSFlexGrid1->twipsToPixels(7500));
 
     auto* pulsanti = new QVBoxLayout;
     pulsanti->addWidget(pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),

@@ -98,13 +98,15 @@ void massimi::costruisci() {
 
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(colonne);
-    tutto->addWidget(costruiscietichette());
+    riepilogo = costruiscietichette();
+    riepilogo->hide(); // nothing to say before the first run: the grid stands under the controls
+    tutto->addWidget(riepilogo);
     tutto->addWidget(griglia, 1);
     tutto->addWidget(prog);
     // The whole table in view: every row and every column.
     const int cornice = 2 * griglia->frameWidth();
-    griglia->setMinimumSize(griglia->horizontalHeader()->length() + cornice,
-                            16 * griglia->verticalHeader()->defaultSectionSize() + cornice);
+    griglia->setPreferredSize(griglia->horizontalHeader()->length() + cornice,
+                              16 * griglia->verticalHeader()->defaultSectionSize() + cornice);
 
     lavoro = std::make_unique<Lavorolungo>(this, prog, Command6);
     rendiconta();
@@ -254,7 +256,15 @@ void massimi::intestagriglia() {
         griglia->setTextMatrix(0, c, QString::fromLatin1(INTESTAZIONI[c]));
 }
 
+QSize massimi::sizeHint() const {
+    QSize misura = Finestra::sizeHint();
+    if (riepilogo->isHidden())
+        misura.rheight() += riepilogo->sizeHint().height() + layout()->spacing();
+    return misura;
+}
+
 void massimi::totcombinazioni() {
+    riepilogo->show();
     const int k = Combo1->currentIndex() + 2;
     Label4->setText(QStringLiteral("Tot. combinazioni: ") +
                     platform::formatInteger(numcombinazioni(NUMERI, k), QStringLiteral("#,###")) +

@@ -38,6 +38,8 @@ class massimi : public Finestra {
     // The combination of griglia's current cell on its row's wheel, for the sorte of the run
     // that ranked it (the sorte box may have been changed since).
     Richiestaricerca richiestaricerca() const;
+    // With room for the summary of a run, which shows from the first run on.
+    QSize sizeHint() const override;
 
   private:
     void costruisci();
@@ -45,6 +47,7 @@ class massimi : public Finestra {
     QWidget* costruisciruote();
     QWidget* costruiscipulsanti();
     QWidget* costruiscietichette();
+    QWidget* riepilogo = nullptr; // the labels of the summary
     void intestagriglia();
     // Every column as wide as the widest text it can hold.
     void larghezzecolonne();

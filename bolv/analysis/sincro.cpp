@@ -73,7 +73,7 @@ void sincro::costruisci() {
             MSFlexGrid1->setTextMatrix(2 * i + 2, 1, QStringLiteral("Sto"));
         }
     }
-    MSFlexGrid1->setMinimumSize(
+    MSFlexGrid1->setPreferredSize(
         MSFlexGrid1->twipsToPixels(LARGHEZZE[0] + LARGHEZZE[1] + 5 * LARGHEZZE[2]) + 30,
         MSFlexGrid1->twipsToPixels(23 * 275));
     auto* principale = new QGridLayout(this);

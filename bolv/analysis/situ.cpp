@@ -49,7 +49,7 @@ void situ::costruisci() {
     setWindowTitle(QStringLiteral("Situazione estrazionale"));
     MSFlexGrid1 = new platform::Grid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setMinimumSize(860, 420);
+    MSFlexGrid1->setPreferredSize(860, 420);
     connect(MSFlexGrid1, &platform::Grid::cellPressed, this, &situ::MSFlexGrid1_MouseDown);
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Dimensione carattere"), this);

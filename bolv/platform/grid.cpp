@@ -563,6 +563,29 @@ int Grid::widthShowingAllColumns() const {
            verticalScrollBar()->sizeHint().width();
 }
 
+void Grid::setPreferredSize(int width, int height) {
+    setMinimumWidth(width);
+    preferredHeight_ = height;
+    updateGeometry();
+}
+
+QSize Grid::sizeHint() const {
+    const QSize own = QTableView::sizeHint();
+    return preferredHeight_ < 0 ? own
+                                : QSize(std::max(own.width(), minimumWidth()), preferredHeight_);
+}
+
+QSize Grid::minimumSizeHint() const {
+    if (preferredHeight_ < 0) return QTableView::minimumSizeHint();
+    // The headings, a few rows below them and the scroll bars beside and under them.
+    constexpr int fewestRows = 3;
+    const int rows = fixedHeight() + fewestRows * verticalHeader()->defaultSectionSize();
+    const QSize least(verticalScrollBar()->sizeHint().width(),
+                      rows + horizontalScrollBar()->sizeHint().height());
+    return least.grownBy(QMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth()))
+        .boundedTo(sizeHint());
+}
+
 namespace {
 // Dragging the right edge of a column in the headings (the fixed rows) sets its width, as
 // the edge between two column headers does.

@@ -158,6 +158,12 @@ class Grid : public QTableView {
     // The width, in pixels, that shows every column whole, with the frame and the vertical
     // scroll bar beside them.
     int widthShowingAllColumns() const;
+    // The size, in pixels, the grid asks for in its window's layout. The width is kept: the
+    // grid is never narrower. The height is given up where the window has no room: the grid
+    // then shows its headings and as many rows as fit, down to a few, with its own scroll bar.
+    void setPreferredSize(int width, int height);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Scrolls a data cell clear of the fixed rows and columns over it.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -195,6 +201,7 @@ class Grid : public QTableView {
 
     GridModel* model_;
     QTableView* fixed_[FixedParts] = {};
+    int preferredHeight_ = -1; // none set: the view's own
 };
 
 } // namespace platform

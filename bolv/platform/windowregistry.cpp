@@ -70,8 +70,9 @@ QMargins frameGuess(const QWidget* w) {
 
 // A window shown for the first time: a window of its own stands over the main window; a
 // child window of the client area takes the size it asks for, the main window growing
-// within the screen to hold it, and is never made smaller than its content (beyond the
-// client area the area's scroll bars show the rest).
+// within the screen to hold it, or the room the client area has, and is never made smaller
+// than its content's least size (beyond the client area the area's scroll bars show the
+// rest).
 void placeOnFirstShow(QWidget* frame, QMainWindow* main, const QMdiArea* area) {
     if (frame->isVisible() || frame->property(placedProperty).toBool()) return;
     if (frame->isWindow()) {
@@ -128,17 +129,28 @@ QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
     const QSize wanted =
         (main->size() + room.expandedTo(now) - now).boundedTo(desk.size().shrunkBy(frame));
     if (wanted.width() <= main->width() && wanted.height() <= main->height()) return now;
-    const QSize grown = wanted.expandedTo(main->size());
-    now += grown - main->size();
-    main->resize(grown);
+    const QSize before = main->size();
+    const QSize grown = wanted.expandedTo(before);
+    main->resize(grown); // as far as its own largest size lets it
+    now += main->size() - before;
     if (main->isVisible()) {
         // Grown to the right and down: moved back, if need be, wholly onto the screen.
-        QRect outer(main->frameGeometry().topLeft(), grown.grownBy(frame));
+        QRect outer(main->frameGeometry().topLeft(), main->size().grownBy(frame));
         outer.moveRight(std::min(outer.right(), desk.right()));
         outer.moveBottom(std::min(outer.bottom(), desk.bottom()));
         main->move(outer.topLeft());
     }
     return now;
+}
+
+void sizeToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
+    const QSize held = growToHold(main, area, room);
+    if (held.width() >= room.width() && held.height() >= room.height()) return;
+    QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desk = screen->availableGeometry();
+    // Placed by the window manager, which finds it room only at the area's corner.
+    main->resize(desk.size().shrunkBy(main->isVisible() ? frameOf(main) : frameGuess(main)));
 }
 
 void centreOver(QWidget* window, const QWidget* owner) {

@@ -6,8 +6,9 @@
 // A window of its own is a dialog of the main window: it stays above it, and
 // the first time it shows it is centred over it, wholly on the screen. A child
 // window shows the first time at the size it asks for, the main window growing
-// within the screen to hold it, and never smaller than its content: what the
-// client area cannot hold its scroll bars reach.
+// within the screen to hold it; where the client area has less room, at the size
+// that fits it (a grid gives up rows, never the controls), and never smaller than
+// its content's least size: what the client area cannot hold its scroll bars reach.
 //
 // Closing discards the window: it disappears at once and is deleted later
 // (deleteLater), so a handler of that window that closed it, directly or
@@ -53,6 +54,10 @@ void makeDialogOf(QWidget* window, QWidget* owner);
 // Grows the main window, when it is in its normal state, until its client area holds
 // room, within the screen's available area; the room the client area then has.
 QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room);
+// The main window's first size: what lets its client area hold room, when the screen's
+// available area allows it; on a smaller screen the whole available area, frame included
+// (the window manager places it).
+void sizeToHold(QMainWindow* main, const QMdiArea* area, QSize room);
 
 class WindowRegistry {
   public:

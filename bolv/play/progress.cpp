@@ -132,7 +132,7 @@ void progress::preparagriglia() {
         MSFlexGrid1->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     // The whole plan in sight: every column, and a row for each of the 20 draws.
     const int bordo = 2 * MSFlexGrid1->frameWidth();
-    MSFlexGrid1->setMinimumSize(
+    MSFlexGrid1->setPreferredSize(
         larghezza + bordo + MSFlexGrid1->verticalScrollBar()->sizeHint().width(),
         (MAXESTRAZIONIGIOCO + 1) * MSFlexGrid1->verticalHeader()->defaultSectionSize() + bordo);
 }

@@ -70,7 +70,7 @@ void pronostici::costruisci() {
     for (int c = 0; c < COLONNE; ++c)
         Grid->setColAlignment(c, (c < 3 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     // Every column in view, the scroll bar beside them.
-    Grid->setMinimumSize(Grid->widthShowingAllColumns(), Grid->twipsToPixels(3000));
+    Grid->setPreferredSize(Grid->widthShowingAllColumns(), Grid->twipsToPixels(3000));
     connect(Grid, &platform::Grid::cellDoubleClicked, this, [this] { Grid_DblClick(); });
     colonna->addWidget(Grid, 1);
     colonna->addWidget(costruiscipronostico());

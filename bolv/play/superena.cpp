@@ -82,8 +82,8 @@ void superena::nuovagriglia(int righe, int colonne, int fissere, int larghezza0,
 
 // Every column in sight, and a good part of a page.
 void superena::dimensiona() {
-    msf->setMinimumSize(msf->widthShowingAllColumns(),
-                        RIGHEVISTE * msf->verticalHeader()->defaultSectionSize());
+    msf->setPreferredSize(msf->widthShowingAllColumns(),
+                          RIGHEVISTE * msf->verticalHeader()->defaultSectionSize());
     msf->scrollToTop();
     // The frame around the window grows with the view; it never shrinks under the user.
     QWidget* cornice = platform::registry().frame(QString::fromLatin1(nome()));

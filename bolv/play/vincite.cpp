@@ -37,7 +37,7 @@ void vincite::costruisci() {
 
     riempi(*griglia);
     // Every column in view beside the scroll bar, and half of the table.
-    griglia->setMinimumSize(griglia->widthShowingAllColumns(), griglia->twipsToPixels(6000));
+    griglia->setPreferredSize(griglia->widthShowingAllColumns(), griglia->twipsToPixels(6000));
 }
 
 void vincite::riempi(platform::Grid& griglia) {

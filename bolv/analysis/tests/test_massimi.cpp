@@ -328,17 +328,18 @@ void TestMassimi::vista() {
     platform::Grid* g = griglia(w.f);
     QVERIFY(!g->textMatrix(15, 4).isEmpty());
 
-    // Scrolled to its end, the client area shows the last row and the progress bar.
+    // The client area shows the progress bar as it stands; the grid, which gives up height on
+    // a small screen, shows its last row once scrolled to its end, and every column.
     QMdiArea* area = w.a.m().area();
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    QTest::qWait(20);
     const QRect vista = area->viewport()->rect();
     QWidget* prog = controllo<QWidget>(w.f, "prog");
     QVERIFY(vista.contains(QRect(prog->mapTo(area->viewport(), QPoint()), prog->size())));
+    g->scrollToBottom();
+    QTest::qWait(20);
     const QRect ultima = g->visualRect(g->model()->index(15, 6));
     QVERIFY(g->viewport()->rect().contains(ultima));
     QVERIFY(vista.contains(ultima.translated(g->viewport()->mapTo(area->viewport(), QPoint()))));
-    QVERIFY(!g->verticalScrollBar()->isVisible());
+    QVERIFY(!g->horizontalScrollBar()->isVisible());
 
     // Whole: the text and the margins the style keeps on either side of it.
     const int margini = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);

@@ -323,7 +323,7 @@ void bolvmain::primadimensione() {
     const QSize serve = registro.frame(figlia)->sizeHint();
     registro.close(figlia);
     layout()->activate();
-    platform::growToHold(this, lavoro, serve);
+    platform::sizeToHold(this, lavoro, serve);
 }
 
 bool bolvmain::riprendiposto() {

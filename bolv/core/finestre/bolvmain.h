@@ -49,7 +49,8 @@ class bolvmain : public QMainWindow, public VociPrincipale {
 
     // What a menu entry (dabarra false) or a toolbar button (true) does.
     void esegui(const Azione& azione, bool dabarra);
-    // The first size: the client area holds the largest child window, within the screen.
+    // The first size: the client area holds the largest child window, within the screen;
+    // on a screen too small for it, the whole of the screen's available area.
     void primadimensione();
     // Size, position and maximised state as at the last exit, kept in the settings; false
     // when none was kept, or when what was kept is no sane place on the screens now (smaller
