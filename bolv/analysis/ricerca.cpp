@@ -98,11 +98,12 @@ QWidget* ricerca::costruiscidati() {
     colonna->addWidget(Text1);
 
     auto* sorte = new QGroupBox(QStringLiteral("Sorte"), pannello);
-    auto* righesorte = new QVBoxLayout(sorte);
+    // Two columns, down the first, so that the window fits a laptop screen.
+    auto* righesorte = new QGridLayout(sorte);
     const char* const sorti[] = {"Ambata", "Ambo", "Terno", "Quaterna", "Cinquina"};
     for (int i = 0; i < 5; ++i) {
         Option1[i] = opzione(QStringLiteral("Option1"), i, QString::fromLatin1(sorti[i]), sorte);
-        righesorte->addWidget(Option1[i]);
+        righesorte->addWidget(Option1[i], i % 3, i / 3);
     }
     Option1[1]->setChecked(true);
     colonna->addWidget(sorte);

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -141,8 +142,10 @@ void tabform::costruisci() {
     destra->addWidget(Frame2);
     destra->addWidget(Frame4);
     destra->addStretch();
-    destra->addWidget(Command1);
-    destra->addWidget(pulsanteguida(QStringLiteral("Command8")));
+    auto* comandi = new QHBoxLayout;
+    comandi->addWidget(Command1);
+    comandi->addWidget(pulsanteguida(QStringLiteral("Command8")));
+    destra->addLayout(comandi);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Frame3, 0, 0, 1, 2);
@@ -175,9 +178,8 @@ void tabform::Form_Load() {
         pixel += Grid1->twipsToPixels(
             std::max(larghezze[c], larghezzatesto(QString::fromLatin1(campioni[c]))));
     }
-    Grid1->setMinimumWidth(pixel + 24); // and the vertical scroll bar
+    Grid1->setPreferredSize(pixel + 24, 320); // and the vertical scroll bar
     allargacolonne();
-    Grid1->setMinimumHeight(320);
 
     Option2[1]->setChecked(true);
     if (!s.ambiattivi) {

@@ -85,9 +85,14 @@ void archivio2::costruisci() {
     setWindowTitle(QStringLiteral("Archivio Estrazioni"));
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(costruiscitestata(), 0, 0, 1, 2);
-    griglia->addWidget(costruiscinavigazione(), 1, 0);
+    // The editing commands under the navigation, beside the tables: the window fits a laptop
+    // screen.
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(costruiscinavigazione());
+    sinistra->addWidget(costruiscieditazione());
+    sinistra->addStretch();
+    griglia->addLayout(sinistra, 1, 0);
     griglia->addWidget(costruiscitabella(), 1, 1);
-    griglia->addWidget(costruiscieditazione(), 2, 0, 1, 2);
 
     // With no draw held there is nothing to show or edit.
     const bool vuoto = s.numestrazioni < 1;
@@ -307,7 +312,7 @@ void archivio2::impostasodi() {
 QWidget* archivio2::costruiscieditazione() {
     Frame1 = new QGroupBox(QStringLiteral("Editazione"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* riga = new QHBoxLayout(Frame1);
+    auto* righe = new QGridLayout(Frame1);
     struct Bottone {
         const char* nome;
         const char* didascalia;
@@ -327,13 +332,14 @@ QWidget* archivio2::costruiscieditazione() {
          &archivio2::Command7_Click},
         {"Command12", "Salva Archivio", nullptr, &archivio2::Command12_Click},
     };
-    for (const Bottone& b : bottoni) {
+    for (int i = 0; i < 6; ++i) {
+        const Bottone& b = bottoni[i];
         const auto azione = b.azione;
         QPushButton* p = pulsante(
             QString::fromLatin1(b.nome), QString::fromLatin1(b.didascalia),
             [this, azione] { (this->*azione)(); }, Frame1);
         if (b.suggerimento) p->setToolTip(QString::fromLatin1(b.suggerimento));
-        riga->addWidget(p);
+        righe->addWidget(p, i / 3, i % 3);
         if (b.azione == &archivio2::Command5_Click) Command5 = p;
     }
     return Frame1;
