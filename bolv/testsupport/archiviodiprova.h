@@ -64,6 +64,11 @@ inline QByteArray dati(const std::vector<uint8_t>& byte) {
     return QByteArray(reinterpret_cast<const char*>(byte.data()), qsizetype(byte.size()));
 }
 
+// The shipped archive.
+inline std::vector<uint8_t> archiviospedito() {
+    return byte(Cartelladiprova().leggi(QStringLiteral("archivio.dat")));
+}
+
 // The shipped data files in a folder of their own, with the test archive in place of the
 // shipped one, and a fresh program state over it. Windows tests start the program on it
 // (avviaprogramma); the plain tests read and compute it as start-up would.
@@ -92,14 +97,15 @@ struct Programmadiprova {
     }
 };
 
-// The program started on the test archive. Unless told otherwise an entry window
+// The program started on the test archive, or the one given. Unless told otherwise an entry window
 // stand-in is defined first, so the insertion entries are there to be chosen.
 struct Avviato {
     Programmadiprova p;
     QTemporaryDir blocchi;
     std::unique_ptr<bolv::Bolvavviato> programma;
 
-    explicit Avviato(bool inserimento = true) {
+    explicit Avviato(bool inserimento = true, std::vector<uint8_t> immagine = immaginediprova())
+        : p(std::move(immagine)) {
         if (inserimento)
             platform::registry().define(QString::fromLatin1(bolv::nomi::inserimento),
                                         [] { return new QWidget; });

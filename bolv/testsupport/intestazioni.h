@@ -1,10 +1,11 @@
 // Where the headings of a grid stand: each cell of the fixed rows as the view that draws it
 // shows it, against the data columns under it as their views show them, in the grid's
-// coordinates, and its text whole.
+// coordinates, and its text whole; and every cell's text whole.
 #pragma once
 
 #include "grid.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QStyle>
@@ -30,6 +31,32 @@ inline QRect cellamostrata(const platform::Grid& g, int riga, int colonna) {
 inline int larghezzatesto(const QTableView& v, const QString& testo) {
     const int margine = v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1;
     return QFontMetrics(v.font()).horizontalAdvance(testo) + 2 * margine;
+}
+
+// One line for each cell whose text the grid cuts short: the text, in the font it is drawn in,
+// with its margins, wider than its cell (the whole span of a merged cell) less the grid line.
+// A column of no width hides what it holds.
+inline QStringList testitagliati(const platform::Grid& g) {
+    QStringList errori;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            const QString testo = g.textMatrix(r, c);
+            const QTableView* v = vistadellacella(g, r, c);
+            const int larghezza = cellamostrata(g, r, c).width() - (v->showGrid() ? 1 : 0);
+            if (testo.isEmpty() || g.columnWidth(c) <= 0) continue;
+            QFont carattere = v->font();
+            if (g.model()->index(r, c).data(Qt::FontRole).isValid()) carattere.setBold(true);
+            const int margine = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v);
+            const int serve = QFontMetrics(carattere).horizontalAdvance(testo) + 2 * (margine + 1);
+            if (serve > larghezza)
+                errori << QStringLiteral("\"%1\" (row %2, column %3) cut: %4 px for %5")
+                              .arg(testo)
+                              .arg(r)
+                              .arg(c)
+                              .arg(larghezza)
+                              .arg(serve);
+        }
+    return errori;
 }
 
 // One line for each heading out of place or cut short; none when all stand over their columns.
