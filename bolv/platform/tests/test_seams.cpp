@@ -14,10 +14,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -39,6 +41,8 @@ class TestSeams : public QObject {
   private slots:
     void initTestCase();
     void boxesAreRecordedAndAnswered();
+    void realBoxesShowTheirTitleWhole_data();
+    void realBoxesShowTheirTitleWhole();
     void fileDialogTellsCancelFromAChoice();
     void fileDialogFilterAndProposedName_data();
     void fileDialogFilterAndProposedName();
@@ -92,6 +96,44 @@ void TestSeams::boxesAreRecordedAndAnswered() {
     QCOMPARE(seam.shown()[4].kind, ShownBox::Input);
     QCOMPARE(seam.shown()[4].proposed, QStringLiteral("1"));
     QCOMPARE(seam.texts().first(), QStringLiteral("Nome di file non valido."));
+}
+
+void TestSeams::realBoxesShowTheirTitleWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("moving a draw") << "question"
+                                   << "Spostamento estrazione";
+    QTest::newRow("deleting a forecast") << "question"
+                                         << "Conferma eliminazione pronostico";
+    QTest::newRow("a message") << "message"
+                               << "Conferma eliminazione pronostico";
+    QTest::newRow("an input box") << "input"
+                                  << "Conferma eliminazione pronostico";
+}
+
+// A box with a short text is still as wide as the frame needs to write its title, in the
+// title bar's bold, beside its buttons and icon. The real box, read and closed as it shows.
+void TestSeams::realBoxesShowTheirTitleWhole() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        width = shown->width();
+        shown->reject();
+    });
+    const QString text = QStringLiteral("Sicuro?");
+    if (kind == QLatin1String("message"))
+        message(text, title);
+    else if (kind == QLatin1String("question"))
+        ask(text, title);
+    else
+        inputBox(text, title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void TestSeams::fileDialogTellsCancelFromAChoice() {
