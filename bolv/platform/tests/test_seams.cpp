@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSettings>
@@ -59,6 +60,7 @@ class TestSeams : public QObject {
     void helpResolvesTopicsAndFallsBackToTheContents();
     void helpIndexKeepsItsPageForTheSearch();
     void helpSearchFindsPagesWithEveryWord();
+    void helpSearchResultsShowWhole();
     void mousePointerShapes();
     void clipboardKeepsText();
 
@@ -453,6 +455,21 @@ void TestSeams::helpSearchFindsPagesWithEveryWord() {
     QVERIFY(pages.contains(QStringLiteral("qrc:/provaguida/contesto-24.html")));
     QVERIFY(!pages.contains(QStringLiteral("qrc:/provaguida/contesto-19.html")));
     QVERIFY(searchHelp(QStringLiteral("terni parolachenonce")).isEmpty());
+}
+
+// A result shows whole in the list, the longest title of the pages too.
+void TestSeams::helpSearchResultsShowWhole() {
+    HelpWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* search = w.findChild<QLineEdit*>(QStringLiteral("cerca"));
+    search->setText(QStringLiteral("capogioco"));
+    QTest::keyClick(search, Qt::Key_Return);
+    const auto* results = w.findChild<QListWidget*>(QStringLiteral("risultati"));
+    QCOMPARE(results->count(), 1);
+    QCOMPARE(results->item(0)->text(), QStringLiteral("Capogioco (Simpatici / Antipatici)"));
+    QVERIFY(results->sizeHintForIndex(results->model()->index(0, 0)).width() <=
+            results->viewport()->width());
 }
 
 void TestSeams::mousePointerShapes() {
