@@ -65,7 +65,7 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
                   Answer defaultButton) {
     if (buttons == Buttons::Ok) defaultButton = Answer::Ok;
     if (BoxSeam* seam = BoxSeam::active()) {
-        seam->shown_.append({ShownBox::Message, text, title, buttons, icon, {}, defaultButton});
+        seam->record({ShownBox::Message, text, title, buttons, icon, {}, defaultButton});
         if (buttons == Buttons::Ok) return Answer::Ok;
         if (seam->answers_.empty()) return seam->defaultAnswer_;
         const Answer a = seam->answers_.front();
@@ -102,7 +102,7 @@ bool ask(const QString& text, const QString& title, Icon icon, Answer defaultBut
 
 QString inputBox(const QString& prompt, const QString& title, const QString& proposed) {
     if (BoxSeam* seam = BoxSeam::active()) {
-        seam->shown_.append(
+        seam->record(
             {ShownBox::Input, prompt, title, Buttons::Ok, Icon::None, proposed, Answer::Ok});
         if (seam->inputs_.empty()) return {};
         const QString a = seam->inputs_.front();
@@ -117,6 +117,11 @@ QString inputBox(const QString& prompt, const QString& title, const QString& pro
     dialog.setCancelButtonText(QStringLiteral("Annulla"));
     makeRoomForTitle(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void BoxSeam::record(const ShownBox& box) {
+    shown_.append(box);
+    if (whileShown_) whileShown_();
 }
 
 QStringList BoxSeam::texts() const {
