@@ -214,7 +214,6 @@ void ricerca::spunta(bool valore) {
 
 void ricerca::Command1_Click() {
     platform::setMousePointer(nullptr, platform::Pointer::Hourglass);
-    List1->hide();
     List1->imposta({});
     asse->cancella();
     uscite.clear();
@@ -232,7 +231,6 @@ void ricerca::Command1_Click() {
     else
         platform::message(QString::fromUtf8(ERRORERICERCA));
     platform::setMousePointer(nullptr, platform::Pointer::Default);
-    List1->show();
 }
 
 void ricerca::mostra(const Combinazione& c, const Esitoricerca& e) {

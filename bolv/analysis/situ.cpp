@@ -158,13 +158,16 @@ void situ::scrivigriglia() {
     g.setFixedCols(1);
     g.setMergeMode(platform::MergeMode::RestrictRows);
     g.setMergeRow(0, true);
-    QStringList testi;
+    QStringList testi, ritardi;
     testi.reserve(static_cast<qsizetype>(celle.size()) * COLONNESITU);
-    for (const auto& riga : celle)
+    for (const auto& riga : celle) {
+        ritardi << QString::fromStdString(riga[0]);
         for (const std::string& t : riga)
             testi << QString::fromStdString(t);
+    }
     g.fillRows(0, std::move(testi));
     g.setColWidth(0, larghezzacella + 160);
+    g.fitColWidth(0, ritardi); // delays run to three digits and more
     for (int c = 1; c < NUM; ++c)
         g.setColWidth(c, c % 6 == 0 ? 8 : larghezzacella);
     g.setColWidth(NUM, std::max(500, g.twipsFor(g.textMatrix(0, NUM))));

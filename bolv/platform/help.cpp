@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -64,6 +65,13 @@ QStringList allPages() {
     pages << helpIndexPage();
     return pages;
 }
+
+// The text a page is listed under among the results.
+QString resultText(const QString& page, const QString& title) {
+    return title.isEmpty() ? page : title;
+}
+
+const char* const nothingFound = "Nessun argomento trovato.";
 
 // page empty: the page shown stays (the contents when none is).
 void request(HelpRequest::Kind kind, int context, const QString& page) {
@@ -165,6 +173,7 @@ void HelpWindow::setupUi() {
     search_->setPlaceholderText(QStringLiteral("Parole da cercare"));
     results_ = new QListWidget(this);
     results_->setObjectName(QStringLiteral("risultati"));
+    fitResults();
 
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("Cerca:"), this));
@@ -180,6 +189,18 @@ void HelpWindow::setupUi() {
             [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); });
     connect(results_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); });
+}
+
+// The list is as wide as the longest text a search can list, its scroll bar beside it, so
+// no result is cut and the list keeps its width from search to search.
+void HelpWindow::fitResults() {
+    for (const QString& page : allPages())
+        new QListWidgetItem(resultText(page, pageTitle(pageHtml(page))), results_);
+    new QListWidgetItem(QString::fromLatin1(nothingFound), results_);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, results_);
+    results_->setMinimumWidth(results_->sizeHintForColumn(0) + 2 * results_->frameWidth() +
+                              scrollBar);
+    results_->clear();
 }
 
 void HelpWindow::showPage(const QString& page) {
@@ -199,11 +220,11 @@ void HelpWindow::runSearch() {
     results_->clear();
     const auto found = searchHelp(search_->text());
     for (const auto& [page, title] : found) {
-        auto* item = new QListWidgetItem(title.isEmpty() ? page : title, results_);
+        auto* item = new QListWidgetItem(resultText(page, title), results_);
         item->setData(Qt::UserRole, page);
     }
     if (found.isEmpty()) {
-        auto* none = new QListWidgetItem(QStringLiteral("Nessun argomento trovato."), results_);
+        auto* none = new QListWidgetItem(QString::fromLatin1(nothingFound), results_);
         none->setFlags(Qt::NoItemFlags);
     }
 }

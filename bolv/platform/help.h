@@ -57,6 +57,7 @@ class HelpWindow : public QWidget {
 
   private:
     void setupUi();
+    void fitResults();
     void runSearch();
 
     QTextBrowser* browser_;

@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -34,6 +37,19 @@ QString shownText(const QString& text) {
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
+
+// The frame writes the title in its bold beside its buttons and icon, which a box as narrow
+// as a short text leaves no room for. The box is as wide as its layout: its row of buttons
+// is made wide enough.
+void makeRoomForTitle(QDialog& box) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int frame = 120; // the frame's buttons and icon, generously
+    const int needed = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + frame;
+    const QMargins margins = box.layout()->contentsMargins();
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        buttons->setMinimumWidth(needed - margins.left() - margins.right());
+}
 } // namespace
 
 QString defaultTitle() {
@@ -49,7 +65,7 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
                   Answer defaultButton) {
     if (buttons == Buttons::Ok) defaultButton = Answer::Ok;
     if (BoxSeam* seam = BoxSeam::active()) {
-        seam->shown_.append({ShownBox::Message, text, title, buttons, icon, {}, defaultButton});
+        seam->record({ShownBox::Message, text, title, buttons, icon, {}, defaultButton});
         if (buttons == Buttons::Ok) return Answer::Ok;
         if (seam->answers_.empty()) return seam->defaultAnswer_;
         const Answer a = seam->answers_.front();
@@ -63,6 +79,7 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&No"));
     if (buttons == Buttons::YesNo)
         box.setDefaultButton(defaultButton == Answer::No ? QMessageBox::No : QMessageBox::Yes);
+    makeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -85,7 +102,7 @@ bool ask(const QString& text, const QString& title, Icon icon, Answer defaultBut
 
 QString inputBox(const QString& prompt, const QString& title, const QString& proposed) {
     if (BoxSeam* seam = BoxSeam::active()) {
-        seam->shown_.append(
+        seam->record(
             {ShownBox::Input, prompt, title, Buttons::Ok, Icon::None, proposed, Answer::Ok});
         if (seam->inputs_.empty()) return {};
         const QString a = seam->inputs_.front();
@@ -98,7 +115,13 @@ QString inputBox(const QString& prompt, const QString& title, const QString& pro
     dialog.setTextValue(proposed);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    makeRoomForTitle(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void BoxSeam::record(const ShownBox& box) {
+    shown_.append(box);
+    if (whileShown_) whileShown_();
 }
 
 QStringList BoxSeam::texts() const {

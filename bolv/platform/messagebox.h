@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -56,6 +57,9 @@ class BoxSeam : public Seam<BoxSeam> {
     void setDefaultAnswer(Answer answer) { defaultAnswer_ = answer; }
     // Typed answers for input boxes, in order; none queued: an empty text.
     void queueInput(const QString& text) { inputs_.push_back(text); }
+    // Called as each box is recorded, where the real box would be open, so a test can
+    // look at the windows as they stand behind it.
+    void setWhileShown(std::function<void()> look) { whileShown_ = std::move(look); }
 
     const QList<ShownBox>& shown() const { return shown_; }
     QStringList texts() const; // the text of every box, in order
@@ -65,7 +69,10 @@ class BoxSeam : public Seam<BoxSeam> {
     friend Answer messageBox(const QString&, Buttons, Icon, const QString&, Answer);
     friend QString inputBox(const QString&, const QString&, const QString&);
 
+    void record(const ShownBox& box);
+
     QList<ShownBox> shown_;
+    std::function<void()> whileShown_;
     std::deque<Answer> answers_;
     std::deque<QString> inputs_;
     Answer defaultAnswer_ = Answer::No;

@@ -1,5 +1,6 @@
 #include "pronostici.h"
 
+#include "combinatoria.h"
 #include "nomifinestre.h"
 
 #include "filedialog.h"
@@ -42,6 +43,22 @@ platform::FileDialog& dialogopronostici(const QString& titolo) {
     return d;
 }
 
+// The widest forecast there is: every wheel, ten numbers, every sorte.
+Pronostico piulungo() {
+    Sceltapronostico scelta;
+    scelta.ruote.fill(true);
+    scelta.sorti.fill(true);
+    scelta.numeri = "80.81.82.83.84.85.86.87.88.89";
+    return componipronostico(scelta, 0).pronostico;
+}
+
+// The most a draw can give a sorte of it: every number drawn on every wheel is played.
+QString esitopiulungo(int sorte) {
+    Verificapronostico v;
+    v.combinazioni[sorte] = 10 * numcombinazioni(5, sorte + 1);
+    return testo(v.testo(sorte));
+}
+
 } // namespace
 
 pronostici::pronostici(Stato& s) : Finestra(s, nomi::pronostici) {
@@ -64,8 +81,14 @@ void pronostici::costruisci() {
         Grid->setTextMatrix(0, c, QString::fromLatin1(intestazioni[c]));
     Grid->setColWidth(0, 2400);
     Grid->setColWidth(1, 2400);
-    for (int c = 3; c < COLONNE; ++c)
+    const Pronostico lungo = piulungo();
+    Grid->fitColWidth(0, {testo(lungo.ruote)});
+    Grid->fitColWidth(1, {testo(lungo.numeri)});
+    Grid->fitColWidth(2, {testo(lungo.sorti)});
+    for (int c = 3; c < COLONNE; ++c) {
         Grid->setColWidth(c, 380);
+        Grid->fitColWidth(c, {esitopiulungo(c - 3)});
+    }
     // The wheels, numbers and sorti of a forecast read as text, its results as numbers.
     for (int c = 0; c < COLONNE; ++c)
         Grid->setColAlignment(c, (c < 3 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

@@ -13,6 +13,7 @@
 #include "textformat.h"
 #include "windowregistry.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,27 @@ void elabora(QWidget* f, const QString& numeri, int sorte, std::initializer_list
     controllo<QPushButton>(f, QStringLiteral("Command1"))->click();
 }
 
+// Where each control of the window stands and whether it shows; the parts inside a list or a
+// grid come and go with what it holds.
+QStringList posti(QWidget* f) {
+    QStringList t;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        bool dentro = false;
+        for (QWidget* su = w->parentWidget(); su != f && !dentro; su = su->parentWidget())
+            dentro = qobject_cast<QAbstractScrollArea*>(su) != nullptr;
+        if (dentro) continue;
+        const QRect r = w->geometry();
+        t << QStringLiteral("%1 %2: %3,%4 %5x%6 %7")
+                 .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                 .arg(r.x())
+                 .arg(r.y())
+                 .arg(r.width())
+                 .arg(r.height())
+                 .arg(w->isVisible() ? QStringLiteral("visibile") : QStringLiteral("nascosto"));
+    }
+    return t;
+}
+
 QString risultato(QWidget* f, int riga) {
     return controllo<platform::Grid>(f, QStringLiteral("MSFlexGrid1"))->textMatrix(riga, 1);
 }
@@ -60,6 +82,8 @@ class TestRicerca : public prova::Provafinestre {
     void nessunauscita();
     void scompensoalpareggio();
     void inputrifiutato();
+    void fermodietroilmessaggio_data();
+    void fermodietroilmessaggio();
     void selezionaruote();
     void posizioni_data();
     void posizioni();
@@ -234,6 +258,33 @@ void TestRicerca::inputrifiutato() {
     controllo<QPushButton>(&f, QStringLiteral("Command3"))->click();
     controllo<QPushButton>(&f, QStringLiteral("Command1"))->click();
     QCOMPARE(scatole.texts().size(), 2);
+}
+
+void TestRicerca::fermodietroilmessaggio_data() {
+    QTest::addColumn<QString>("prima"); // the numbers of a run before the refused one
+    QTest::newRow("just opened") << QString();
+    QTest::newRow("over the hits of a run") << QStringLiteral("7");
+}
+
+// While the message of a refused input is open, nothing of the window behind it moves.
+void TestRicerca::fermodietroilmessaggio() {
+    QFETCH(QString, prima);
+    prova::Programmadiprova p;
+    platform::BoxSeam scatole;
+    ricerca f(programma());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (!prima.isEmpty()) elabora(&f, prima, 1, {1});
+    QCoreApplication::processEvents();
+    const QStringList attesi = posti(&f);
+    QStringList durante;
+    scatole.setWhileShown([&] {
+        QCoreApplication::processEvents(); // the box's own event loop
+        durante = posti(&f);
+    });
+    elabora(&f, QStringLiteral("5.300"), 1, {1});
+    QCOMPARE(scatole.texts(), QStringList{QString::fromUtf8(ERRORERICERCA)});
+    QCOMPARE(durante, attesi);
 }
 
 void TestRicerca::selezionaruote() {

@@ -151,7 +151,8 @@ void TestSitu::intestazioni_data() {
     QTest::newRow("Normale") << 1;
 }
 
-// Both heading rows stand over their columns, each name and "Num" whole, at either size.
+// Both heading rows stand over their columns, each name and "Num" whole, at either size;
+// below them every cell shows its text whole, a delay of three digits too.
 void TestSitu::intestazioni() {
     QFETCH(int, dimensione);
     prova::Avviato a;
@@ -163,6 +164,15 @@ void TestSitu::intestazioni() {
     QCOMPARE(g->textMatrix(0, 61), QStringLiteral("Num"));
     const QStringList fuoriposto = prova::intestazionifuoriposto(*g);
     QVERIFY2(fuoriposto.isEmpty(), qPrintable(fuoriposto.join(u'\n')));
+    QVERIFY(g->rows() > 2 + 100); // the test archive holds delays of three digits
+    QStringList tagliate;
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c) {
+            const QString t = g->textMatrix(r, c);
+            if (!t.isEmpty() && g->twipsFor(t) > g->colWidth(c))
+                tagliate << QStringLiteral("(%1, %2) \"%3\"").arg(r).arg(c).arg(t);
+        }
+    QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join(u'\n')));
 }
 
 void TestSitu::menunumero_data() {

@@ -14,11 +14,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSettings>
@@ -39,6 +42,8 @@ class TestSeams : public QObject {
   private slots:
     void initTestCase();
     void boxesAreRecordedAndAnswered();
+    void realBoxesShowTheirTitleWhole_data();
+    void realBoxesShowTheirTitleWhole();
     void fileDialogTellsCancelFromAChoice();
     void fileDialogFilterAndProposedName_data();
     void fileDialogFilterAndProposedName();
@@ -55,6 +60,7 @@ class TestSeams : public QObject {
     void helpResolvesTopicsAndFallsBackToTheContents();
     void helpIndexKeepsItsPageForTheSearch();
     void helpSearchFindsPagesWithEveryWord();
+    void helpSearchResultsShowWhole();
     void mousePointerShapes();
     void clipboardKeepsText();
 
@@ -92,6 +98,44 @@ void TestSeams::boxesAreRecordedAndAnswered() {
     QCOMPARE(seam.shown()[4].kind, ShownBox::Input);
     QCOMPARE(seam.shown()[4].proposed, QStringLiteral("1"));
     QCOMPARE(seam.texts().first(), QStringLiteral("Nome di file non valido."));
+}
+
+void TestSeams::realBoxesShowTheirTitleWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("moving a draw") << "question"
+                                   << "Spostamento estrazione";
+    QTest::newRow("deleting a forecast") << "question"
+                                         << "Conferma eliminazione pronostico";
+    QTest::newRow("a message") << "message"
+                               << "Conferma eliminazione pronostico";
+    QTest::newRow("an input box") << "input"
+                                  << "Conferma eliminazione pronostico";
+}
+
+// A box with a short text is still as wide as the frame needs to write its title, in the
+// title bar's bold, beside its buttons and icon. The real box, read and closed as it shows.
+void TestSeams::realBoxesShowTheirTitleWhole() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        width = shown->width();
+        shown->reject();
+    });
+    const QString text = QStringLiteral("Sicuro?");
+    if (kind == QLatin1String("message"))
+        message(text, title);
+    else if (kind == QLatin1String("question"))
+        ask(text, title);
+    else
+        inputBox(text, title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void TestSeams::fileDialogTellsCancelFromAChoice() {
@@ -411,6 +455,21 @@ void TestSeams::helpSearchFindsPagesWithEveryWord() {
     QVERIFY(pages.contains(QStringLiteral("qrc:/provaguida/contesto-24.html")));
     QVERIFY(!pages.contains(QStringLiteral("qrc:/provaguida/contesto-19.html")));
     QVERIFY(searchHelp(QStringLiteral("terni parolachenonce")).isEmpty());
+}
+
+// A result shows whole in the list, the longest title of the pages too.
+void TestSeams::helpSearchResultsShowWhole() {
+    HelpWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* search = w.findChild<QLineEdit*>(QStringLiteral("cerca"));
+    search->setText(QStringLiteral("capogioco"));
+    QTest::keyClick(search, Qt::Key_Return);
+    const auto* results = w.findChild<QListWidget*>(QStringLiteral("risultati"));
+    QCOMPARE(results->count(), 1);
+    QCOMPARE(results->item(0)->text(), QStringLiteral("Capogioco (Simpatici / Antipatici)"));
+    QVERIFY(results->sizeHintForIndex(results->model()->index(0, 0)).width() <=
+            results->viewport()->width());
 }
 
 void TestSeams::mousePointerShapes() {

@@ -62,6 +62,23 @@ QString due(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The ten numbers most drawn in the last draw, on every wheel.
+QString piuestratti(const Stato& s) {
+    std::array<int, 91> volte{};
+    for (int w = 1; w <= 10; ++w)
+        for (int p = 1; p <= 5; ++p)
+            ++volte[s.estr(s.ultimaestrazione, w, p)];
+    QList<int> numeri;
+    for (int n = 1; n <= 90; ++n)
+        numeri << n;
+    std::stable_sort(numeri.begin(), numeri.end(),
+                     [&](int a, int b) { return volte[a] > volte[b]; });
+    QStringList testi;
+    for (int n : numeri.first(10))
+        testi << due(n);
+    return testi.join(u'.');
+}
+
 } // namespace
 
 class TestPronostici : public prova::Provafinestre {
@@ -72,6 +89,7 @@ class TestPronostici : public prova::Provafinestre {
     void aggiunta_data();
     void aggiunta();
     void centounesimo();
+    void testiinteri();
     void verifica();
     void ultimadellafinestra();
     void eliminazione();
@@ -90,8 +108,8 @@ void TestPronostici::apertura() {
     QCOMPARE(f.windowTitle(), QStringLiteral("Gestore Pronostici"));
     QCOMPARE(riga(&f, 0), QStringList({"Ruote", "Numeri", "Sorti", "M", "A", "T", "Q", "C"}));
     QCOMPARE(griglia(&f)->rows(), 1);
-    QCOMPARE(griglia(&f)->colWidth(0), 2400);
-    QCOMPARE(griglia(&f)->colWidth(7), 380);
+    QVERIFY(griglia(&f)->colWidth(0) >= 2400);
+    QVERIFY(griglia(&f)->colWidth(7) >= 380);
     QCOMPARE(controllo<QCheckBox>(&f, QStringLiteral("Check1(9)"))->text(),
              QStringLiteral("Venezia"));
     auto* cursore = controllo<QSlider>(&f, QStringLiteral("Slider1"));
@@ -184,6 +202,29 @@ std::vector<uint8_t> archiviodiverifica() {
         for (int pos = 1; pos <= 5; ++pos)
             prova::metti(img, 50, r[0], pos, r[pos]);
     return img;
+}
+
+// The longest forecast, on every wheel with ten numbers and every sorte, shows its texts and
+// its results in the last draw whole, in columns that were already that wide, all in view,
+// before it was added.
+void TestPronostici::testiinteri() {
+    prova::Programmadiprova p;
+    prova::Finte finte;
+    pronostici f(programma());
+    platform::Grid* g = griglia(&f);
+    QList<int> larghezze;
+    for (int c = 0; c < 8; ++c)
+        larghezze << g->colWidth(c);
+    aggiungi(&f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, piuestratti(programma()), {1, 2, 3, 4, 5});
+    clic(&f, QStringLiteral("Command3")); // checked against the last draw
+    QVERIFY(finte.scatole.texts().isEmpty());
+    QCOMPARE(riga(&f, 1)[0], QStringLiteral("Ba.Ca.Fi.Ge.Mi.Na.Pa.Ro.To.Ve"));
+    QVERIFY(riga(&f, 1)[3].size() >= 3); // an ambata of two digits at least
+    for (int c = 0; c < 8; ++c) {
+        QVERIFY2(g->twipsFor(g->textMatrix(1, c)) <= g->colWidth(c), qPrintable(riga(&f, 1)[c]));
+        QCOMPARE(g->colWidth(c), larghezze[c]);
+    }
+    QVERIFY(g->minimumWidth() >= g->widthShowingAllColumns());
 }
 
 void TestPronostici::verifica() {
