@@ -53,10 +53,11 @@ void ambi::costruisci() {
     // A pair is two numbers joined, not a figure: at the left; the figures at the right.
     for (int c = 0; c < 12; ++c) {
         MSFlexGrid1->setColWidth(c, LARGHEZZA);
+        MSFlexGrid1->fitColWidth(c, {MSFlexGrid1->textMatrix(0, c)}); // whatever the font
         MSFlexGrid1->setColAlignment(c,
                                      (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
-    MSFlexGrid1->setPreferredSize(MSFlexGrid1->twipsToPixels(12 * LARGHEZZA) + 30,
+    MSFlexGrid1->setPreferredSize(MSFlexGrid1->widthShowingAllColumns(),
                                   MSFlexGrid1->twipsToPixels(5000));
 
     auto* visualizza = new QGroupBox(QStringLiteral("Visualizza"), this);

@@ -75,12 +75,12 @@ void capogioco::costruisci() {
         for (int c = 0; c < 6; ++c) {
             Grid1->setTextMatrix(0, c, QString::fromLatin1(INTESTAZIONI[c]));
             Grid1->setColWidth(c, LARGHEZZA);
+            Grid1->fitColWidth(c, {Grid1->textMatrix(0, c)}); // whatever the font
         }
         for (int w = 1; w <= 10; ++w)
             Grid1->setTextMatrix(w, 0, QString::fromStdString(s.nomiruote[w - 1]));
     }
-    Grid1->setPreferredSize(Grid1->twipsToPixels(6 * LARGHEZZA) + 10,
-                            Grid1->twipsToPixels(11 * 300));
+    Grid1->setPreferredSize(Grid1->widthShowingAllColumns(), Grid1->twipsToPixels(11 * 300));
 
     Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
                         [this] { Command2_Click(); });

@@ -155,8 +155,12 @@ QWidget* ricerca::costruisciesiti() {
         MSFlexGrid1->setColWidth(1, LARGHEZZAVALORI);
         // The figures at the right, also a delay in brackets, a decimal comma or the date.
         MSFlexGrid1->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        for (int r = 0; r < 7; ++r)
-            MSFlexGrid1->setTextMatrix(r, 0, QString::fromUtf8(TITOLIRISULTATI[r]));
+        QStringList titoli;
+        for (int r = 0; r < 7; ++r) {
+            titoli << QString::fromUtf8(TITOLIRISULTATI[r]);
+            MSFlexGrid1->setTextMatrix(r, 0, titoli.last());
+        }
+        MSFlexGrid1->fitColWidth(0, titoli); // whatever the font
     }
     colonna->addWidget(MSFlexGrid1);
     colonna->addWidget(new QLabel(QStringLiteral("Freq. dei ritardi:"), pannello));
@@ -174,7 +178,8 @@ QWidget* ricerca::costruisciesiti() {
         MSFlexGrid2->setTextMatrix(0, 1, QStringLiteral("Fre"));
     }
     colonna->addWidget(MSFlexGrid2, 1);
-    const int larghezza = MSFlexGrid1->twipsToPixels(2300 + LARGHEZZAVALORI + 120);
+    const int larghezza =
+        MSFlexGrid1->twipsToPixels(MSFlexGrid1->colWidth(0) + LARGHEZZAVALORI + 120);
     MSFlexGrid1->setFixedSize(larghezza, MSFlexGrid1->twipsToPixels(7 * 270 + 60));
     MSFlexGrid2->setMaximumWidth(MSFlexGrid2->twipsToPixels(1600 + 400));
     return pannello;

@@ -64,18 +64,23 @@ void sincro::costruisci() {
         MSFlexGrid1->setTextMatrix(0, 1, QStringLiteral("N. numeri"));
         for (int k = 1; k <= 5; ++k)
             MSFlexGrid1->setTextMatrix(0, k + 1, platform::plainText(k));
+        QStringList nomi;
         for (int i = 0; i < 11; ++i) {
-            const QString nome =
-                i < 10 ? QString::fromStdString(s.nomiruote[i]) : QStringLiteral("Massimo");
-            MSFlexGrid1->setTextMatrix(2 * i + 1, 0, nome);
-            MSFlexGrid1->setTextMatrix(2 * i + 2, 0, nome);
+            nomi << (i < 10 ? QString::fromStdString(s.nomiruote[i]) : QStringLiteral("Massimo"));
+            MSFlexGrid1->setTextMatrix(2 * i + 1, 0, nomi.last());
+            MSFlexGrid1->setTextMatrix(2 * i + 2, 0, nomi.last());
             MSFlexGrid1->setTextMatrix(2 * i + 1, 1, QStringLiteral("Att"));
             MSFlexGrid1->setTextMatrix(2 * i + 2, 1, QStringLiteral("Sto"));
         }
+        // Whatever the font: no delay exceeds the archive's draws.
+        MSFlexGrid1->fitColWidth(0, nomi);
+        MSFlexGrid1->fitColWidth(1, {QStringLiteral("N. numeri")});
+        for (int c = 2; c < 7; ++c)
+            MSFlexGrid1->fitColWidth(
+                c, {platform::plainText(NUMSLOT) + QStringLiteral(" (00.00.0000)")});
     }
-    MSFlexGrid1->setPreferredSize(
-        MSFlexGrid1->twipsToPixels(LARGHEZZE[0] + LARGHEZZE[1] + 5 * LARGHEZZE[2]) + 30,
-        MSFlexGrid1->twipsToPixels(23 * 275));
+    MSFlexGrid1->setPreferredSize(MSFlexGrid1->widthShowingAllColumns(),
+                                  MSFlexGrid1->twipsToPixels(23 * 275));
     auto* principale = new QGridLayout(this);
     principale->addWidget(MSFlexGrid1, 0, 0, 1, 3);
     principale->addWidget(pulsante(QStringLiteral("Command1"), QStringLiteral("Stampa"),
