@@ -14,8 +14,10 @@
 #include "help.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +25,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace bolv;
 
@@ -77,9 +81,25 @@ QString elenco(const QStringList& errori) {
     return errori.join(QStringLiteral("\n"));
 }
 
+// What of a window does not show in space (in the coordinates of the frame's parent): the
+// frame out of it, or a control not wholly in view.
+QStringList nonvisto(const QWidget* frame, const QRect& space) {
+    const QRect cornice = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
+    QStringList errori = fuorivista(frame, space.translated(-frame->geometry().topLeft()));
+    if (!space.contains(cornice))
+        errori << QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                      .arg(cornice.x())
+                      .arg(cornice.y())
+                      .arg(cornice.width())
+                      .arg(cornice.height())
+                      .arg(space.width())
+                      .arg(space.height());
+    return errori;
+}
+
 // The ranking that takes longest: terno by presences, ten numbers, on Bari. Stopped once the
-// grid shows what the run has found so far.
-void classificalunga(QWidget* f) {
+// grid shows what the run has found so far; what did not show then.
+QStringList classificalunga(QWidget* f, const std::function<QStringList()>& nonvisti) {
     const auto combo = [f](const char* nome) { return prova::controllo<QComboBox>(f, nome); };
     combo("Combo1")->setCurrentIndex(8);
     combo("Combo2")->setCurrentIndex(combo("Combo2")->findText(QStringLiteral("Terno")));
@@ -88,12 +108,16 @@ void classificalunga(QWidget* f) {
     prova::controllo<QCheckBox>(f, "Check1(0)")->setChecked(true);
     auto* griglia = prova::controllo<platform::Grid>(f, "griglia");
     auto* ferma = prova::controllo<QPushButton>(f, "Command6");
+    QStringList durante;
     QTimer attesa;
     QObject::connect(&attesa, &QTimer::timeout, f, [&] {
-        if (!griglia->textMatrix(10, 1).isEmpty() && ferma->isEnabled()) ferma->click();
+        if (griglia->textMatrix(10, 1).isEmpty() || !ferma->isEnabled()) return;
+        durante = nonvisti();
+        ferma->click();
     });
     attesa.start(50);
     prova::clic(f, "Command1");
+    return durante;
 }
 
 } // namespace
@@ -111,51 +135,54 @@ class TestSchermi : public prova::Provafinestre {
 void TestSchermi::initTestCase() {
     Provafinestre::initTestCase();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    qInfo("screen's available area %dx%d", area.width(), area.height());
+    qInfo() << "screen's available area" << area.size() << "font"
+            << QFontInfo(QApplication::font()).family();
 }
 
 void TestSchermi::finestre_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QString>("voce");    // the menu entry that opens it
     QTest::addColumn<QString>("comando"); // the button of its first computation; none: its own
-    const char* const righe[][3] = {
-        {nomi::massimi, "maxritmenu", ""}, // the long ranking, stopped
-        {nomi::ricerca, "ricritmenu", "Command1"},
-        {nomi::combinazioni, "combmenu", ""},
-        {nomi::capogioco, "capomenu", "Command1"},
-        {nomi::estrazionale, "riceestrazmenu", "Command1"},
-        {nomi::tabform, "gemmenu", ""},
-        {nomi::situ, "tabanamenu", ""},
-        {nomi::terni, "ternimenu", "Command1"},
-        {nomi::estratti, "ambmenu", ""},
-        {nomi::ambi, "tuttiambi_menu", ""},
-        {nomi::sincro, "sincromenu", ""},
-        {nomi::inserimento, "insmenu", ""},
-        {nomi::archivio2, "arcreadmenu", ""},
-        {nomi::archesteso, "estrannomenu", ""},
-        {nomi::vincite, "tabvinmenu", ""},
-        {nomi::calcvinc, "calcvincmenu", "Command1"},
-        {nomi::progress, "progress_menu", "Command1"},
-        {nomi::simul, "simulmenu", "Command1"},
-        {nomi::superena, "superformmenu", ""},
-        {nomi::pronostici, "pronomenu", ""},
-        {nomi::stampa, "stampamenu", ""},
-        {nomi::sistemi, "sistemimenu", ""},
-        {nomi::estremi, "inifinmenu", ""},
-        {nomi::info, "infarcmenu", ""},
-        {nomi::cfgform, "configmenu", ""},
-        {nomi::about, "Aboutmenu", ""},
-        {"guida", "indexmenu", ""}, // the help window, at its index
+    QTest::addColumn<QString>("numeri");  // typed first into its "Text1"
+    const char* const righe[][4] = {
+        {nomi::massimi, "maxritmenu", "", ""}, // the long ranking, stopped during its run
+        {nomi::ricerca, "ricritmenu", "Command1", "7.18"},
+        {nomi::combinazioni, "combmenu", "", ""},
+        {nomi::capogioco, "capomenu", "Command1", ""},
+        {nomi::estrazionale, "riceestrazmenu", "Command1", ""},
+        {nomi::tabform, "gemmenu", "", ""},
+        {nomi::situ, "tabanamenu", "", ""},
+        {nomi::terni, "ternimenu", "Command1", ""},
+        {nomi::estratti, "ambmenu", "", ""},
+        {nomi::ambi, "tuttiambi_menu", "", ""},
+        {nomi::sincro, "sincromenu", "", ""},
+        {nomi::inserimento, "insmenu", "", ""},
+        {nomi::archivio2, "arcreadmenu", "", ""},
+        {nomi::archesteso, "estrannomenu", "", ""},
+        {nomi::vincite, "tabvinmenu", "", ""},
+        {nomi::calcvinc, "calcvincmenu", "Command1", ""},
+        {nomi::progress, "progress_menu", "Command1", ""},
+        {nomi::simul, "simulmenu", "Command1", ""},
+        {nomi::superena, "superformmenu", "", ""},
+        {nomi::pronostici, "pronomenu", "", ""},
+        {nomi::stampa, "stampamenu", "", ""},
+        {nomi::sistemi, "sistemimenu", "", ""},
+        {nomi::estremi, "inifinmenu", "", ""},
+        {nomi::info, "infarcmenu", "", ""},
+        {nomi::cfgform, "configmenu", "", ""},
+        {nomi::about, "Aboutmenu", "", ""},
+        {"guida", "indexmenu", "", ""}, // the help window, at its index
     };
     for (const auto& r : righe)
         QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1])
-                            << QString::fromLatin1(r[2]);
+                            << QString::fromLatin1(r[2]) << QString::fromLatin1(r[3]);
 }
 
 void TestSchermi::finestre() {
     QFETCH(QString, finestra);
     QFETCH(QString, voce);
     QFETCH(QString, comando);
+    QFETCH(QString, numeri);
     platform::BoxSeam scatole;
     platform::FileDialogSeam file;
     platform::PrinterSeam stampe;
@@ -171,34 +198,24 @@ void TestSchermi::finestre() {
     QWidget* f = finestra == "guida" ? platform::HelpWindow::instance()
                                      : platform::registry().existing(finestra);
     QVERIFY(f && f->isVisible());
-    if (finestra == nomi::massimi) classificalunga(f);
-    if (!comando.isEmpty()) prova::clic(f, qPrintable(comando));
-
-    QWidget* frame = f->window() == f ? f : platform::registry().frame(finestra);
+    QWidget* frame = f->isWindow() ? f : platform::registry().frame(finestra);
     const QRect spazio =
         frame->isWindow() ? frame->screen()->availableGeometry() : a.m().area()->viewport()->rect();
-    const auto controlla = [&](const char* come) {
-        const QRect cornice = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
-        QVERIFY2(spazio.contains(cornice),
-                 qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 in %6x%7")
-                                .arg(QString::fromLatin1(come))
-                                .arg(cornice.x())
-                                .arg(cornice.y())
-                                .arg(cornice.width())
-                                .arg(cornice.height())
-                                .arg(spazio.width())
-                                .arg(spazio.height())));
-        const QStringList nascosti = fuorivista(
-            frame, spazio.translated(-(frame->isWindow() ? frame->geometry() : cornice).topLeft()));
-        QVERIFY2(nascosti.isEmpty(), qPrintable(come + QStringLiteral(":\n") + elenco(nascosti)));
-    };
-    controlla("first size");
+    const auto nonvisti = [&] { return nonvisto(frame, spazio); };
+
+    if (finestra == nomi::massimi) {
+        const QStringList durante = classificalunga(f, nonvisti);
+        QVERIFY2(durante.isEmpty(), qPrintable("during the run:\n" + elenco(durante)));
+    }
+    if (!numeri.isEmpty()) prova::controllo<QLineEdit>(f, "Text1")->setText(numeri);
+    if (!comando.isEmpty()) prova::clic(f, qPrintable(comando));
+    QVERIFY2(nonvisti().isEmpty(), qPrintable("first size:\n" + elenco(nonvisti())));
     const QStringList tagli = tagliate(f);
     QVERIFY2(tagli.isEmpty(), qPrintable(elenco(tagli)));
     if (auto* sotto = qobject_cast<QMdiSubWindow*>(frame)) {
         sotto->showMaximized();
         QCoreApplication::processEvents();
-        controlla("maximised");
+        QVERIFY2(nonvisti().isEmpty(), qPrintable("maximised:\n" + elenco(nonvisti())));
     }
 }
 
@@ -206,10 +223,8 @@ void TestSchermi::cruciverba() {
     cruciverba::TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect spazio = form.screen()->availableGeometry();
-    QVERIFY(spazio.contains(form.frameGeometry()));
-    const QStringList nascosti = fuorivista(&form, spazio.translated(-form.geometry().topLeft()));
-    QVERIFY2(nascosti.isEmpty(), qPrintable(elenco(nascosti)));
+    const QStringList errori = nonvisto(&form, form.screen()->availableGeometry());
+    QVERIFY2(errori.isEmpty(), qPrintable(elenco(errori)));
 }
 
 QTEST_MAIN(TestSchermi)
