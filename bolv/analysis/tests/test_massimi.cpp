@@ -131,6 +131,7 @@ class TestMassimi : public prova::Provafinestre {
     void completa();
     void vista_data();
     void vista();
+    void riepilogo();
     void interrompi();
     void gruppiduranteilcorso();
     void duranteunaltrocorso();
@@ -360,6 +361,26 @@ void TestMassimi::vista() {
             if (r > 0) QCOMPARE(prova::allineamento(g, r, c), attese[c]);
         }
     }
+}
+
+// Before the first run no empty band stands between the controls and the grid; the summary
+// of a run then shows in the room the window had kept for it, which does not grow.
+void TestMassimi::riepilogo() {
+    Finestraaperta w;
+    QWidget* cornice = platform::registry().frame(QString::fromLatin1(nomi::massimi));
+    const QSize prima = cornice->size();
+    platform::Grid* g = griglia(w.f);
+    const int primacima = g->y();
+    for (const char* l : {"Label4", "Label5", "Label6", "Label7", "Label8"})
+        QVERIFY(!controllo<QLabel>(w.f, l)->isVisible());
+    w.imposta(2, 0, 10, 0, {0});
+    w.elabora();
+    QTest::qWait(20);
+    for (const char* l : {"Label4", "Label6", "Label7", "Label8"})
+        QVERIFY(!controllo<QLabel>(w.f, l)->text().isEmpty());
+    QVERIFY(controllo<QLabel>(w.f, "Label6")->isVisible());
+    QVERIFY(g->y() > primacima);
+    QCOMPARE(cornice->size(), prima);
 }
 
 // Stopped at once: the title says so, the completion fills nothing, the labels are written,

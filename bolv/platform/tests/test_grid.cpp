@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 #include <optional>
 
 using namespace platform;
@@ -25,6 +26,7 @@ class TestGrid : public QObject {
     void currentCellAndSelectionCorners();
     void widthsAreTwips();
     void fitColWidthShowsTheTextsWhole();
+    void aPreferredSizeGivesUpRowsNotWidth();
     void alignedColumnsCentreTheirHeadings();
     void draggingAHeadingEdgeSetsTheWidth_data();
     void draggingAHeadingEdgeSetsTheWidth();
@@ -210,6 +212,34 @@ void TestGrid::fitColWidthShowsTheTextsWhole() {
     for (const QString& t : texts)
         QVERIFY(grid.fontMetrics().horizontalAdvance(t) + margins < grid.columnWidth(0));
     QCOMPARE(grid.colWidth(1), 5000); // wide enough already
+}
+
+// In a window with less room than it asks for, the grid keeps its width and its headings and
+// shows fewer rows, with its own scroll bar; with room, it has the size it asks for.
+void TestGrid::aPreferredSizeGivesUpRowsNotWidth() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new Grid(&window);
+    layout->addWidget(grid);
+    grid->setRows(30);
+    grid->setCols(3);
+    grid->setFixedRows(1);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    grid->setPreferredSize(300, 31 * rowHeight);
+    QCOMPARE(grid->sizeHint(), QSize(300, 31 * rowHeight));
+    QVERIFY(grid->minimumSizeHint().height() > 4 * rowHeight);
+    QVERIFY(grid->minimumSizeHint().height() < 31 * rowHeight);
+
+    window.resize(window.sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(grid->size(), QSize(300, 31 * rowHeight));
+    QVERIFY(!grid->verticalScrollBar()->isVisible());
+    window.resize(window.minimumSizeHint());
+    QTest::qWait(20);
+    QCOMPARE(grid->width(), 300);
+    QVERIFY(grid->height() < 10 * rowHeight);
+    QVERIFY(grid->verticalScrollBar()->isVisible());
 }
 
 // General alignment goes by each cell's look; a column's own alignment holds for all its

@@ -58,6 +58,8 @@ class TestWindowRegistry : public QObject {
     void topLevelWindowsStandOverTheMainWindow();
     void childWindowsFitTheirContent_data();
     void childWindowsFitTheirContent();
+    void firstSize_data();
+    void firstSize();
 
   private:
     QMainWindow* main_ = nullptr;
@@ -282,6 +284,41 @@ void TestWindowRegistry::childWindowsFitTheirContent() {
     QTest::qWait(20);
     const QRect corner(w->mapTo(area_->viewport(), w->rect().bottomRight()), QSize(1, 1));
     QVERIFY2(area_->viewport()->rect().contains(corner), qPrintable(text(corner)));
+}
+
+// The main window's first size on a screen with room for the client area asked for, on a
+// smaller one, and for a main window that cannot grow as far as asked (the room it reports
+// is the room it has).
+void TestWindowRegistry::firstSize_data() {
+    QTest::addColumn<QSizeF>("room");
+    QTest::addColumn<int>("largest"); // pixels the main window may still grow; -1: any
+    QTest::addColumn<bool>("wholeArea");
+    QTest::newRow("room the screen has: grown to hold it") << QSizeF(0.6, 0.7) << -1 << false;
+    QTest::newRow("more room than the screen has: the whole available area")
+        << QSizeF(0.6, 1.5) << -1 << true;
+    QTest::newRow("a main window that grows no further: the room it has")
+        << QSizeF(0.6, 0.7) << 10 << false;
+}
+
+void TestWindowRegistry::firstSize() {
+    QFETCH(QSizeF, room);
+    QFETCH(int, largest);
+    QFETCH(bool, wholeArea);
+    const QRect desk = main_->screen()->availableGeometry();
+    const QSize asked(int(room.width() * desk.width()), int(room.height() * desk.height()));
+    main_->resize(desk.size() / 3);
+    QTest::qWait(50);
+    if (largest >= 0) main_->setMaximumSize(main_->size() + QSize(largest, largest));
+    const QSize held = growToHold(main_, area_, asked);
+    QTest::qWait(50);
+    QCOMPARE(held, area_->viewport()->size());
+    if (largest >= 0) return;
+    sizeToHold(main_, area_, asked);
+    QTest::qWait(50);
+    QCOMPARE(main_->frameGeometry().size() == desk.size(), wholeArea);
+    if (!wholeArea)
+        QVERIFY(area_->viewport()->width() >= asked.width() &&
+                area_->viewport()->height() >= asked.height());
 }
 
 QTEST_MAIN(TestWindowRegistry)
