@@ -103,7 +103,8 @@ void massimi::costruisci() {
     tutto->addWidget(riepilogo);
     tutto->addWidget(griglia, 1);
     tutto->addWidget(prog);
-    // The whole table in view: every row and every column.
+    // Asks for the whole table, every row and every column; gives up rows where there is no
+    // room for them.
     const int cornice = 2 * griglia->frameWidth();
     griglia->setPreferredSize(griglia->horizontalHeader()->length() + cornice,
                               16 * griglia->verticalHeader()->defaultSectionSize() + cornice);
@@ -258,7 +259,7 @@ void massimi::intestagriglia() {
 
 QSize massimi::sizeHint() const {
     QSize misura = Finestra::sizeHint();
-    if (riepilogo->isHidden())
+    if (riepilogo && riepilogo->isHidden())
         misura.rheight() += riepilogo->sizeHint().height() + layout()->spacing();
     return misura;
 }
