@@ -68,6 +68,15 @@ QMargins frameGuess(const QWidget* w) {
     return {side, title + side, side, side};
 }
 
+// The window's frame once the window manager has drawn it, else the guess.
+QMargins frameOrGuess(const QWidget* w) {
+    return w->isVisible() ? frameOf(w) : frameGuess(w);
+}
+
+QScreen* screenOf(const QWidget* w) {
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
 // A window shown for the first time: a window of its own stands over the main window; a
 // child window of the client area takes the size it asks for, the main window growing
 // within the screen to hold it, or the room the client area has, and is never made smaller
@@ -122,10 +131,10 @@ QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
     // the room it will have.
     QSize now = area->isVisible() ? area->viewport()->size() : area->maximumViewportSize();
     if (!main || main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return now;
-    QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(main);
     if (!screen) return now;
     const QRect desk = screen->availableGeometry();
-    const QMargins frame = main->isVisible() ? frameOf(main) : frameGuess(main);
+    const QMargins frame = frameOrGuess(main);
     const QSize wanted =
         (main->size() + room.expandedTo(now) - now).boundedTo(desk.size().shrunkBy(frame));
     if (wanted.width() <= main->width() && wanted.height() <= main->height()) return now;
@@ -146,11 +155,10 @@ QSize growToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
 void sizeToHold(QMainWindow* main, const QMdiArea* area, QSize room) {
     const QSize held = growToHold(main, area, room);
     if (held.width() >= room.width() && held.height() >= room.height()) return;
-    QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(main);
     if (!screen) return;
-    const QRect desk = screen->availableGeometry();
     // Placed by the window manager, which finds it room only at the area's corner.
-    main->resize(desk.size().shrunkBy(main->isVisible() ? frameOf(main) : frameGuess(main)));
+    main->resize(screen->availableGeometry().size().shrunkBy(frameOrGuess(main)));
 }
 
 void centreOver(QWidget* window, const QWidget* owner) {

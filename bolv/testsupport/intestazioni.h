@@ -27,10 +27,12 @@ inline QRect cellamostrata(const platform::Grid& g, int riga, int colonna) {
         .translated(v->viewport()->mapTo(&g, QPoint()));
 }
 
-// The text and its margins in the font of the view that draws it.
-inline int larghezzatesto(const QTableView& v, const QString& testo) {
+// The text and its margins in the font of the view that draws it, bold for a bold cell.
+inline int larghezzatesto(const QTableView& v, const QString& testo, bool grassetto = false) {
     const int margine = v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1;
-    return QFontMetrics(v.font()).horizontalAdvance(testo) + 2 * margine;
+    QFont carattere = v.font();
+    if (grassetto) carattere.setBold(true);
+    return QFontMetrics(carattere).horizontalAdvance(testo) + 2 * margine;
 }
 
 // One line for each cell whose text the grid cuts short: the text, in the font it is drawn in,
@@ -41,13 +43,11 @@ inline QStringList testitagliati(const platform::Grid& g) {
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c) {
             const QString testo = g.textMatrix(r, c);
+            if (testo.isEmpty() || g.columnWidth(c) <= 0) continue;
             const QTableView* v = vistadellacella(g, r, c);
             const int larghezza = cellamostrata(g, r, c).width() - (v->showGrid() ? 1 : 0);
-            if (testo.isEmpty() || g.columnWidth(c) <= 0) continue;
-            QFont carattere = v->font();
-            if (g.model()->index(r, c).data(Qt::FontRole).isValid()) carattere.setBold(true);
-            const int margine = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v);
-            const int serve = QFontMetrics(carattere).horizontalAdvance(testo) + 2 * (margine + 1);
+            const bool grassetto = g.model()->index(r, c).data(Qt::FontRole).isValid();
+            const int serve = larghezzatesto(*v, testo, grassetto);
             if (serve > larghezza)
                 errori << QStringLiteral("\"%1\" (row %2, column %3) cut: %4 px for %5")
                               .arg(testo)
