@@ -100,9 +100,11 @@ reports+="$report"$'\n'
 user="$scratch/home/data/Bolv/Bolv"
 (cd "$user" && sha256sum -c --quiet "$scratch/shipped.sum") ||
     fail "the per-user folder does not hold the shipped data"
-for f in "$user"/*; do
+# The copies of the shipped files (the folder holds the program's lock too).
+while read -r _ name; do
+    f="$user/${name#./}"
     [ "$(stat -c %A "$f")" = "-rw-------" ] || fail "the user's copy is not the user's: $f"
-done
+done < "$scratch/shipped.sum"
 (cd "$root/usr/share/bolv" && sha256sum -c --quiet "$scratch/shipped.sum")
 # The draws of the shipped archive: the days of slots 1..8000 that are not 0.
 draws="$(od -An -v -tu1 -j88000 -N8000 "$root/usr/share/bolv/archivio.dat" |

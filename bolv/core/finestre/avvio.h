@@ -20,8 +20,8 @@ class Interfacciafinestre;
 
 struct Parametriavvio {
     QString cartella; // the data folder
-    // Where the single-instance lock may live, in order (empty: the user's runtime folder,
-    // then the per-user data folder).
+    // Where the single-instance lock may live, in order (empty: platform::lockFolders(), the
+    // per-user data folder first).
     QStringList cartelleblocco;
     // The data folder is the per-user one of an installed program, hidden from the user: the
     // file dialogs start in the user's documents folder instead of it.

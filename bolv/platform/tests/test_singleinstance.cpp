@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -45,6 +48,60 @@ TEST(SingleInstance, LockLeftByACrashedCopyIsTakenOver) {
 
     SingleInstance next(QStringLiteral("bolv"), {dir.path()});
     EXPECT_EQ(next.acquire(), Outcome::Only);
+}
+
+// A lock is a live copy's while the program that wrote it, on this machine and since its last
+// boot, still runs; a process id alone proves nothing once its copy has gone (after a crash
+// or a reboot it may belong to any program).
+TEST(SingleInstance, ALockIsJudgedAsQLockFileJudgesIt) {
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QString host = QSysInfo::machineHostName();
+    const QString machine = QString::fromUtf8(QSysInfo::machineUniqueId());
+    const QString boot = QString::fromUtf8(QSysInfo::bootUniqueId());
+    // Another program, running for the whole test.
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const QString exe = QStringLiteral("/proc/%1/exe").arg(other);
+    for (int i = 0; i < 500 && QFileInfo(exe).symLinkTarget() == self; ++i)
+        usleep(10000); // until it runs sleep, no longer a copy of this program
+    // A process that has ended, its id not yet reused.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QString me = QString::number(getpid());
+    const struct {
+        const char* name;
+        QString text;
+        bool live;
+    } cases[] = {
+        {"this program, running", me + "\n" + self + "\n" + host + "\n" + machine + "\n" + boot,
+         true},
+        {"this program by its name alone", me + "\n" + QFileInfo(self).fileName() + "\n" + host,
+         true},
+        {"a process that has ended", QString::number(gone) + "\nBolv\n" + host, false},
+        {"another program's process", QString::number(other) + "\nBolv\n" + host, false},
+        {"another program's, with the machine and boot",
+         QString::number(other) + "\nBolv\n" + host + "\n" + machine + "\n" + boot, false},
+        {"written before the last boot",
+         me + "\n" + self + "\n" + host + "\n" + machine + "\nunaltroavvio", false},
+        {"another machine's", QString::number(gone) + "\nBolv\nunaltracalcolatrice", true},
+        {"no lock at all", QStringLiteral("testo qualsiasi"), false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bolv.lock"));
+    for (const auto& c : cases) {
+        const QByteArray bytes = (c.text + "\n").toUtf8();
+        prova::scrivi(QFile::encodeName(path).toStdString(),
+                      std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(heldByALiveCopy(path), c.live) << c.name;
+    }
+    ::kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
 }
 
 // A live copy's lock in the first folder refuses the start, however free the next one is.

@@ -22,11 +22,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <cerrno>
 #include <functional>
+#include <map>
+#include <optional>
 
 using namespace bolv;
 
@@ -38,6 +42,39 @@ const QString MANCACONFIGURAZIONE =
 const QString MANCADATI = QStringLiteral(
     "Impossibile trovare un file di dati. Ripristinare il file mancante o reinstallare il "
     "programma.");
+
+const QString ISTANZADOPPIA =
+    QStringLiteral("Non è possibile avviare più di una sessione di Bolv per volta.\rPremere 'OK' "
+                   "per chiudere l'applicazione.");
+
+// While it lives, the environment of this process has these variables and the program's
+// names are Bolv's, as the per-user folders are found from them; all as they were after.
+class Variabili {
+  public:
+    explicit Variabili(const std::map<QByteArray, QString>& valori) {
+        for (const auto& [nome, valore] : valori) {
+            prima.emplace(nome, qEnvironmentVariableIsSet(nome.constData())
+                                    ? std::optional(qgetenv(nome.constData()))
+                                    : std::nullopt);
+            qputenv(nome.constData(), QFile::encodeName(valore));
+        }
+        QCoreApplication::setOrganizationName(QStringLiteral("Bolv"));
+        QCoreApplication::setApplicationName(QStringLiteral("Bolv"));
+    }
+    ~Variabili() {
+        for (const auto& [nome, valore] : prima)
+            valore ? qputenv(nome.constData(), *valore) : qunsetenv(nome.constData());
+        QCoreApplication::setOrganizationName(organizzazione);
+        QCoreApplication::setApplicationName(applicazione);
+    }
+    Variabili(const Variabili&) = delete;
+    Variabili& operator=(const Variabili&) = delete;
+
+  private:
+    std::map<QByteArray, std::optional<QByteArray>> prima;
+    QString organizzazione = QCoreApplication::organizationName();
+    QString applicazione = QCoreApplication::applicationName();
+};
 
 void mettislot(prova::Cartelladiprova& c, int slot, int16_t valore) {
     QByteArray cfg = c.leggi("bolv.cfg");
@@ -125,12 +162,99 @@ class TestAvvio : public prova::Provafinestre {
         QVERIFY(!avviasu(c));
         QCOMPARE(scatole.shown().size(), 1);
         const platform::ShownBox& b = scatole.shown().first();
-        QCOMPARE(b.text, QStringLiteral("Non è possibile avviare più di una sessione di Bolv per "
-                                        "volta.\rPremere 'OK' per chiudere l'applicazione."));
+        QCOMPARE(b.text, ISTANZADOPPIA);
         QCOMPARE(b.title, QStringLiteral("Bolv è già in esecuzione"));
         QCOMPARE(b.icon, platform::Icon::Critical);
         QCOMPARE(b.buttons, platform::Buttons::Ok);
         QVERIFY(!finestravisibile());
+    }
+
+    // A lock left by a copy that is gone, whose process id now belongs to another program,
+    // is taken over wherever it stands, and the start goes on; the lock this copy takes, in
+    // the first place, goes with it at the exit, and no lock is left anywhere.
+    void bloccoabbandonato_data() {
+        QTest::addColumn<int>("posto");
+        QTest::newRow("nella cartella dei dati dell'utente") << 0;
+        QTest::newRow("nella cartella di esecuzione") << 1;
+        QTest::newRow("in un'altra cartella di esecuzione") << 2;
+    }
+    void bloccoabbandonato() {
+        QFETCH(int, posto);
+        prova::Cartelladiprova c;
+        QTemporaryDir radice;
+        QStringList blocchi;
+        for (const char* cartella : {"dati", "runtime", "tmp/runtime-utente"}) {
+            QVERIFY(QDir().mkpath(radice.filePath(QString::fromLatin1(cartella))));
+            blocchi << radice.filePath(QString::fromLatin1(cartella) +
+                                       QStringLiteral("/bolv.lock"));
+        }
+        QProcess altro;
+        altro.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(altro.waitForStarted());
+        // As the copy wrote it before it crashed.
+        QFile abbandonato(blocchi[posto]);
+        QVERIFY(abbandonato.open(QIODevice::WriteOnly));
+        abbandonato.write(QByteArray::number(altro.processId()) + "\nBolv\n" +
+                          QSysInfo::machineHostName().toUtf8() + '\n' +
+                          QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        abbandonato.close();
+        platform::BoxSeam scatole;
+        s = std::make_unique<Stato>();
+        QStringList cartelle;
+        for (const QString& blocco : blocchi)
+            cartelle << QFileInfo(blocco).absolutePath();
+        auto avviato = avvia(*s, {c.radice(), cartelle});
+        QVERIFY(avviato);
+        QVERIFY(scatole.shown().isEmpty());
+        QVERIFY(QFileInfo(blocchi[0]).size() > 0);
+        avviato.reset();
+        for (const QString& blocco : blocchi)
+            QVERIFY2(!QFileInfo::exists(blocco), qPrintable(blocco));
+        altro.kill();
+        altro.waitForFinished();
+    }
+
+    // Two sessions of one user: Bolv runs, started from the desktop with its runtime folder;
+    // a start from a terminal with another runtime folder (su, ssh, a job), same home, is
+    // refused with the box, because both look for the lock in the per-user data folder.
+    void secondasessionerifiutata() {
+        QTemporaryDir casa;
+        const QString dati = casa.filePath(QStringLiteral("dati"));
+        const QString desktop = casa.filePath(QStringLiteral("run-desktop"));
+        const QString terminale = casa.filePath(QStringLiteral("run-terminale"));
+        for (const QString& runtime : {desktop, terminale}) {
+            QVERIFY(QDir().mkpath(runtime));
+            QVERIFY(QFile::setPermissions(
+                runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dati);
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath(QStringLiteral("config")));
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop);
+        QProcess primo;
+        primo.setProcessEnvironment(ambiente);
+        primo.setProcessChannelMode(QProcess::ForwardedChannels);
+        primo.start(QStringLiteral(BOLV_ESEGUIBILE), QStringList());
+        QVERIFY(primo.waitForStarted());
+        const auto bloccopreso = [&] {
+            for (const QString& cartella : {dati + QStringLiteral("/Bolv/Bolv"), desktop})
+                if (QFileInfo(cartella + QStringLiteral("/bolv.lock")).size() > 0) return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(bloccopreso() || primo.state() != QProcess::Running, 120000);
+        QCOMPARE(primo.state(), QProcess::Running);
+
+        const Variabili sessione({{"XDG_DATA_HOME", dati}, {"XDG_RUNTIME_DIR", terminale}});
+        prova::Cartelladiprova c;
+        platform::BoxSeam scatole;
+        s = std::make_unique<Stato>();
+        const bool avviato = avvia(*s, {c.radice(), {}}) != nullptr;
+        primo.kill();
+        primo.waitForFinished();
+        QVERIFY(!avviato);
+        QCOMPARE(scatole.texts(), QStringList{ISTANZADOPPIA});
+        QCOMPARE(scatole.shown().first().title, QStringLiteral("Bolv è già in esecuzione"));
     }
 
     // A runtime folder that cannot hold the lock (here a file in its place; read-only or full
