@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace platform {
@@ -63,28 +64,65 @@ QString escaped(const QString& value) {
     return out;
 }
 
-QString unescaped(const QString& value) {
+// Undoes escaped(), and the escapes of QSettings, which wrote the file for the earlier
+// release: a backslash before a double quote, a tab or another control character ("\x" and
+// its code in hexadecimal). escaped() never writes a backslash before anything else, so the
+// two forms read alike. A backslash before any other character stays as it stands.
+QString unescaped(QStringView value) {
+    static const QMap<QChar, QChar> named{{u'\\', u'\\'}, {u'n', u'\n'}, {u'r', u'\r'},
+                                          {u'"', u'"'},   {u't', u'\t'}, {u'a', u'\a'},
+                                          {u'b', u'\b'},  {u'f', u'\f'}, {u'v', u'\v'}};
     QString out;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
         const QChar next = i + 1 < value.size() ? value[i + 1] : QChar();
-        if (c != u'\\' || (next != u'\\' && next != u'n' && next != u'r')) {
-            out += c;
-            continue;
+        if (value[i] != u'\\' || (!named.contains(next) && next != u'x')) {
+            out += value[i];
+        } else if (next != u'x') {
+            out += named.value(next);
+            ++i;
+        } else {
+            qsizetype end = i + 2;
+            while (end < value.size() && end < i + 8 &&
+                   QStringLiteral("0123456789abcdefABCDEF").contains(value[end]))
+                ++end;
+            const char32_t code = value.mid(i + 2, end - i - 2).toUInt(nullptr, 16);
+            out += QString::fromUcs4(&code, 1);
+            i = end - 1;
         }
-        out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : QChar(u'\\');
-        ++i;
     }
     return out;
 }
 
+// A value as it stands after its "=": as this program writes it, or as QSettings wrote it,
+// in double quotes when it held a comma, a semicolon, "=" or a blank at either end. A folder
+// is an absolute path and a window's place a row of numbers: neither starts with a quote.
+QString valueOf(QStringView text) {
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.mid(1, text.size() - 2);
+    return unescaped(text);
+}
+
 using Values = QMap<QString, QString>; // "group/key" to its value
 
-// Every value of the file; none when it cannot be read, is not a regular file or is too large.
-Values readSettings() {
-    const auto bytes = bolv::leggiinizio(onDisk(settingsFile()), largestFile + 1);
+// The settings kept for this run only, by file, where that file stands but cannot be read:
+// it is never written over, so what it holds is not lost.
+QMap<QString, Values>& keptForTheRun() {
+    static QMap<QString, Values> kept;
+    return kept;
+}
+
+// Every value of the file; none when it is missing, is not a regular file or is too large;
+// nullopt when it is a regular file that cannot be read (the user may not read it, the disk
+// fails).
+std::optional<Values> readFile(const QString& file) {
+    const auto bytes = bolv::leggiinizio(onDisk(file), largestFile + 1);
     Values values;
-    if (!bytes || bytes->size() > largestFile) return values;
+    if (!bytes) {
+        struct stat info;
+        if (::stat(onDisk(file).c_str(), &info) == 0 && S_ISREG(info.st_mode)) return std::nullopt;
+        return values;
+    }
+    if (bytes->size() > largestFile) return values;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
                                            static_cast<qsizetype>(bytes->size()));
     QString group;
@@ -96,10 +134,14 @@ Values readSettings() {
         }
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) continue;
-        values.insert(group + u'/' + line.left(equals).toString(),
-                      unescaped(line.mid(equals + 1).toString()));
+        values.insert(group + u'/' + line.left(equals).toString(), valueOf(line.mid(equals + 1)));
     }
     return values;
+}
+
+Values readSettings() {
+    const QString file = settingsFile();
+    return readFile(file).value_or(keptForTheRun().value(file));
 }
 
 QByteArray written(const Values& values) {
@@ -116,13 +158,18 @@ QByteArray written(const Values& values) {
     return text.toUtf8();
 }
 
-// A value that cannot be written is not kept; the program goes on.
+// A value that cannot be written is not kept; the program goes on. A file that cannot be
+// read is not written over: the value is kept for this run.
 void writeSetting(const QString& key, const QString& value) {
-    Values values = readSettings();
-    values.insert(key, value);
     const QString file = settingsFile();
+    std::optional<Values> values = readFile(file);
+    if (!values) {
+        keptForTheRun()[file].insert(key, value);
+        return;
+    }
+    values->insert(key, value);
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const QByteArray bytes = written(values);
+    const QByteArray bytes = written(*values);
     bolv::scrivifilesicuro(onDisk(file), std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 

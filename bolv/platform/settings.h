@@ -5,9 +5,11 @@
 //
 // The file goes by the same road as every other file of the program: read only when it is a
 // regular file, and no more than a settings file can hold; written whole beside it and
-// renamed, with no lock file (one copy of the program runs per user). A file that cannot be
-// read costs what it remembered, one that cannot be written what would have been kept:
-// never a wait, never a lost command.
+// renamed, with no lock file (one copy of the program runs per user). A file that is not a
+// regular file or is too large costs what it remembered, one that cannot be written what
+// would have been kept: never a wait, never a lost command. A regular file the user may not
+// read is never written over: the run keeps what it remembers in memory. The file as QSettings
+// wrote it for the earlier release (a value in double quotes, quotes escaped) reads alike.
 //
 // Seam: while a SettingsSeam exists they live in a file of its own instead, removed with
 // it, so that a test never reads or writes the user's settings. Reaching the settings

@@ -11,8 +11,10 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -128,6 +130,30 @@ Discopieno::~Discopieno() {
     r.rlim_cur = static_cast<rlim_t>(precedente);
     ::setrlimit(RLIMIT_FSIZE, &r);
     std::signal(SIGXFSZ, gestore);
+}
+
+namespace {
+// The effective capabilities of this thread (the first 32, where root's file rights are).
+unsigned capacita(const unsigned* nuove) {
+    __user_cap_header_struct testa{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct dati[2]{};
+    ::syscall(SYS_capget, &testa, dati);
+    const unsigned prima = dati[0].effective;
+    if (nuove) {
+        dati[0].effective = *nuove;
+        ::syscall(SYS_capset, &testa, dati);
+    }
+    return prima;
+}
+} // namespace
+
+Senzaprivilegi::Senzaprivilegi() : precedenti(capacita(nullptr)) {
+    const unsigned senza = precedenti & ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    capacita(&senza);
+}
+
+Senzaprivilegi::~Senzaprivilegi() {
+    capacita(&precedenti);
 }
 
 Cartella::Cartella() {

@@ -84,6 +84,19 @@ class Discopieno {
     void (*gestore)(int);
 };
 
+// While it lives, this thread is refused what a file's permissions refuse, even as root (as
+// CI runs): root's right to pass over them is set aside, and given back at the end.
+class Senzaprivilegi {
+  public:
+    Senzaprivilegi();
+    ~Senzaprivilegi();
+    Senzaprivilegi(const Senzaprivilegi&) = delete;
+    Senzaprivilegi& operator=(const Senzaprivilegi&) = delete;
+
+  private:
+    unsigned precedenti;
+};
+
 // A program folder of its own under the system's temporary folder, removed at
 // the end of the test.
 class Cartella {

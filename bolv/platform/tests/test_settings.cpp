@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace platform {
@@ -61,6 +63,55 @@ TEST_F(SettingsTest, AnEarlierProgramsFileIsRead) {
                                "\n\n[finestre]\nprincipale=@ByteArray(\\x1\\xd9\\xd0\\xcb)\n";
     prova::scrivi(onDisk(seam.file()), std::vector<uint8_t>(earlier.begin(), earlier.end()));
     EXPECT_EQ(rememberedFolder(QStringLiteral("testo")), folder.path());
+}
+
+// The folders the earlier release remembered through QSettings, which quoted a value with a
+// comma, a semicolon, "=" or a blank at either end and escaped a double quote, a backslash or
+// a tab: each reads back as the folder it was.
+TEST_F(SettingsTest, FoldersAsQSettingsWroteThemReadBack) {
+    const char* const names[] = {"Lotto, archivi",
+                                 "Lotto;vecchi",
+                                 "a=b",
+                                 "spazio finale ",
+                                 "virgolette \"x\"",
+                                 " iniziale",
+                                 "bar\\ra",
+                                 "tab\tqui",
+                                 "#cancelletto",
+                                 "è più",
+                                 "\"tra virgolette\", e ,",
+                                 "semplice"};
+    QStringList folders;
+    {
+        QSettings earlier(seam.file(), QSettings::IniFormat);
+        for (const char* name : names) {
+            folders << folder.filePath(QString::fromUtf8(name));
+            ASSERT_TRUE(QDir().mkpath(folders.back())) << name;
+            earlier.setValue(QStringLiteral("cartelle/%1").arg(folders.size()), folders.back());
+        }
+    }
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(rememberedFolder(QString::number(i + 1)), folders[i]) << names[i];
+}
+
+// A settings file the user may not read is never written over, so nothing it holds is lost;
+// what this run remembers, it keeps in memory.
+TEST_F(SettingsTest, AnUnreadableFileIsLeftAsItWas) {
+    const QByteArray held = "[cartelle]\ntesto=" + QFile::encodeName(folder.path()) + "\n";
+    prova::scrivi(onDisk(seam.file()), std::vector<uint8_t>(held.begin(), held.end()));
+    ASSERT_TRUE(QFile::setPermissions(seam.file(), QFileDevice::Permissions()));
+    {
+        prova::Senzaprivilegi comeutente;
+        remember();
+        EXPECT_EQ(remembered(), folder.path());
+        EXPECT_EQ(rememberedFolder(QStringLiteral("pdf")), QString());
+    }
+    struct stat info;
+    ASSERT_EQ(::stat(onDisk(seam.file()).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0u);
+    ASSERT_TRUE(QFile::setPermissions(seam.file(), QFileDevice::ReadOwner));
+    const auto bytes = prova::leggi(onDisk(seam.file()));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()), held);
 }
 
 // What stands in the file's place, or in the place of the lock file another program would
