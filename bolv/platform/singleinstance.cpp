@@ -53,12 +53,12 @@ QString programOf(qint64 pid) {
     return program;
 }
 
-// Removes a lock left by a copy that has gone, by QLockFile's own road, which judges it again
-// before it removes it.
-void removeIfStale(const QString& path) {
-    QLockFile stale(path);
-    stale.setStaleLockTime(0);
-    if (stale.tryLock(0)) stale.unlock();
+// The lock at path for this copy, or null where it cannot be had. A lock is stale only when
+// the copy that wrote it is gone: QLockFile judges it again, removes it and takes it over.
+std::unique_ptr<QLockFile> lockAt(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock->tryLock(0) ? std::move(lock) : nullptr;
 }
 } // namespace
 
@@ -118,20 +118,16 @@ SingleInstance::Outcome SingleInstance::acquire() {
             lock_.reset();
             return Outcome::AnotherRuns;
         }
-        if (lock_ && !isOwn(path) && exists(path)) removeIfStale(path);
+        // A stale lock in another place than this copy's goes: taken over, then let go.
+        if (lock_ && lock_->fileName() != path && exists(path)) lockAt(path);
     }
     return lock_ ? Outcome::Only : Outcome::Unlocked;
 }
 
 bool SingleInstance::take(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    auto lock = std::make_unique<QLockFile>(path);
-    // A lock is stale only when the copy that wrote it is gone; QLockFile then removes it and
-    // takes it over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
-    lock_ = std::move(lock);
-    return true;
+    lock_ = lockAt(path);
+    return lock_ != nullptr;
 }
 
 // The lock this copy holds, reached by another name (a runtime folder that is a link to
