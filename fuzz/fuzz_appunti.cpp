@@ -7,6 +7,7 @@
 #include "cartellafuzz.h"
 #include "nuovaestrazione.h"
 
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -56,17 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t quanti) {
 
     bolv::Immissione immissione{(*campi)[0], (*campi)[1], (*campi)[2], {}};
     std::copy(campi->begin() + 3, campi->end(), immissione.numeri.begin());
-    const bolv::Controllo controllo = bolv::controllaestrazione(immissione, {});
+    // The first draw of an empty archive, a two-digit year read beside 2026.
+    const bolv::Controllo controllo =
+        bolv::controllaestrazione(immissione, {}, bolv::Vicine{{}, {}, 2026});
     if (controllo.passi.empty()) fuzz::violata("the checks always say something");
     if (controllo.passi.back().domanda != controllo.estrazione.has_value())
         fuzz::violata("a draw ends with the confirmation, a refusal with its message");
     if (!controllo.estrazione) return 0;
     const bolv::Nuovaestrazione& e = *controllo.estrazione;
     const int anno = valore(attese[2]);
-    const int secolo = anno < 100 ? 19 : anno / 100;
-    if (e.data.giorno != valore(attese[0]) || e.data.mese != valore(attese[1]) ||
-        e.anno100 != anno % 100 || e.secolo != secolo || e.data.anno != secolo * 100 + anno % 100)
-        fuzz::violata("the date stored is the one pasted");
+    const bool annoletto = anno < 100
+                               ? e.data.anno % 100 == anno && std::abs(e.data.anno - 2026) <= 50
+                               : e.data.anno == anno;
+    if (e.data.giorno != valore(attese[0]) || e.data.mese != valore(attese[1]) || !annoletto ||
+        e.anno100 != e.data.anno % 100 || e.secolo != e.data.anno / 100)
+        fuzz::violata("the date stored is the one pasted, a two-digit year within 50 of 2026");
     for (size_t i = 0; i < e.numeri.size(); ++i)
         if (e.numeri[i] != valore(attese[3 + i]) || e.numeri[i] > 90)
             fuzz::violata("each number stored is its run, 0 to 90");

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The year a two-digit year is read beside.
+constexpr int RIFERIMENTO = 2026;
+
 bool bianco(char c) {
     return c == ' ' || c == '\t';
 }
@@ -116,15 +119,21 @@ void slot(const std::string& t, int prima, int ultima) {
         fuzz::violata("the insertion point is the value rounded");
 }
 
+// The year a date holds for the year typed: a two-digit one within 50 years of RIFERIMENTO.
+bool annoletto(int letto, double scritto) {
+    if (scritto >= 0 && scritto < 100)
+        return letto % 100 == scritto && std::abs(letto - RIFERIMENTO) <= 50;
+    return letto == scritto;
+}
+
 void nuovadata(const std::string& g, const std::string& m, const std::string& a) {
-    const auto data = bolv::nuovadata(g, m, a);
+    const auto data = bolv::nuovadata(g, m, a, RIFERIMENTO);
     if (!data) return;
-    double anno = std::nearbyint(bolv::Val(a));
-    if (anno >= 0 && anno <= 99) anno += 1900;
     if (g.empty() || m.empty() || a.empty() ||
         bolv::Data::normalizzata(data->anno, data->mese, data->giorno) != *data ||
         data->giorno != std::nearbyint(bolv::Val(g)) ||
-        data->mese != std::nearbyint(bolv::Val(m)) || data->anno != anno || data->anno < 1870)
+        data->mese != std::nearbyint(bolv::Val(m)) ||
+        !annoletto(data->anno, std::nearbyint(bolv::Val(a))) || data->anno < 1870)
         fuzz::violata("a new date is the real date typed, from 1870");
     bolv::Stato& s = fuzz::stato();
     bolv::ridataestrazione(s, 1, *data);
@@ -133,7 +142,7 @@ void nuovadata(const std::string& g, const std::string& m, const std::string& a)
 }
 
 void datacercata(const std::string& t) {
-    const auto data = bolv::leggidatacercata(t);
+    const auto data = bolv::leggidatacercata(t, RIFERIMENTO);
     if (!data) return;
     const bolv::Data d = bolv::Data::normalizzata(data->anno, data->mese, data->giorno);
     if (d.anno < 100 || d.anno > 9999) fuzz::violata("a date searched for has a calendar year");
@@ -149,7 +158,7 @@ void immissione(const std::vector<std::string>& testi) {
     bolv::Immissione i{riga(testi, 0), riga(testi, 1), riga(testi, 2), {}};
     for (size_t k = 0; k < i.numeri.size(); ++k)
         i.numeri[k] = riga(testi, 3 + k);
-    const bolv::Controllo c = bolv::controllaestrazione(i, {});
+    const bolv::Controllo c = bolv::controllaestrazione(i, {}, bolv::Vicine{{}, {}, RIFERIMENTO});
     if (c.passi.empty() || c.passi.back().domanda != c.estrazione.has_value())
         fuzz::violata("a draw ends with the confirmation, a refusal with its message");
     if (!c.estrazione) return;
@@ -157,8 +166,7 @@ void immissione(const std::vector<std::string>& testi) {
     const double anno = bolv::Val(i.anno);
     if (!bolv::numerico(i.giorno) || !bolv::numerico(i.mese) || !bolv::numerico(i.anno) ||
         e.data.giorno != bolv::Val(i.giorno) || e.data.mese != bolv::Val(i.mese) ||
-        e.data.anno != (anno < 100 ? 1900 + anno : anno) ||
-        e.secolo * 100 + e.anno100 != e.data.anno)
+        !annoletto(e.data.anno, anno) || e.secolo * 100 + e.anno100 != e.data.anno)
         fuzz::violata("the date stored is the one typed");
     for (size_t k = 0; k < e.numeri.size(); ++k)
         if (e.numeri[k] != std::nearbyint(bolv::Val(i.numeri[k])) || e.numeri[k] < 0 ||

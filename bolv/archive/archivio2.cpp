@@ -2,6 +2,7 @@
 
 #include "archivio.h"
 #include "cerchio.h"
+#include "datedigitate.h"
 #include "editazione.h"
 #include "nomifinestre.h"
 #include "ricercaestrazioni.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -424,18 +426,22 @@ void archivio2::Command9_Click(int indice) {
 
 void archivio2::Command2_Click() {
     const QString formato = QStringLiteral("dd.mm.yyyy");
+    // A two-digit year stands for one of the fifty years before the last draw or the fifty
+    // after it.
+    const int riferimento = annoultima(s, QDate::currentDate().year());
     const QString domanda =
         testo("Inserisci la data dell'estrazione dell'archivio che vuoi visualizzare nel formato "
               "gg/mm/aaaa. Il separatore dei numeri può essere qualunque.") +
         QChar(13) +
-        QStringLiteral("Gli anni antecedenti il 1900 vanno indicati per esteso (es: 1890)") +
+        QStringLiteral("Gli anni antecedenti il %1 vanno indicati per esteso (es: 1890)")
+            .arg(riferimento - 50) +
         QChar(13) + QStringLiteral(" (Il valore deve essere compreso tra ") +
         platform::formatDate(s.dateestrazioni[s.primaestrazione], formato) + QStringLiteral(" e ") +
         platform::formatDate(s.dateestrazioni[std::max(1, s.numestrazioni)], formato) +
         QStringLiteral(") :");
     const QString risposta = platform::inputBox(domanda, QStringLiteral("Vai alla data..."));
     if (risposta.isEmpty()) return;
-    const auto data = leggidatacercata(risposta.toStdString());
+    const auto data = leggidatacercata(risposta.toStdString(), riferimento);
     if (!data) {
         platform::message(testo("La data inserita non è valida."));
         return;
@@ -541,11 +547,17 @@ void archivio2::Command11_Click() {
     const QString anno = platform::inputBox(QStringLiteral("Immettere l'anno  della nuova data:"),
                                             QStringLiteral("Anno"));
     if (giorno.isEmpty() || mese.isEmpty() || anno.isEmpty()) return;
-    const auto data = nuovadata(giorno.toStdString(), mese.toStdString(), anno.toStdString());
+    const Vicine vicine = vicineridatata(s, d);
+    const auto data =
+        nuovadata(giorno.toStdString(), mese.toStdString(), anno.toStdString(), vicine.riferimento);
     if (!data) {
         platform::message(testo("La data inserita non è valida."));
         return;
     }
+    const auto ordine = domandaordine(*data, vicine);
+    if (ordine && !platform::ask(QString::fromStdString(*ordine), QStringLiteral("Modifica data"),
+                                 platform::Icon::None, platform::Answer::No))
+        return;
     scrivi(modificaestrazioni([d, nuova = *data](Stato& st) { ridataestrazione(st, d, nuova); }),
            testo(MODIFICATO));
 }

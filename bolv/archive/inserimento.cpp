@@ -1,5 +1,6 @@
 #include "inserimento.h"
 
+#include "datedigitate.h"
 #include "nomifinestre.h"
 #include "testo.h"
 
@@ -7,6 +8,7 @@
 #include "messagebox.h"
 #include "windowregistry.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -231,11 +233,13 @@ Immissione inserimento::immissione() const {
 }
 
 void inserimento::Command3_Click() {
-    const Controllo controllo = controllaestrazione(immissione(), s.nomiruote);
+    const Controllo controllo =
+        controllaestrazione(immissione(), s.nomiruote, vicinenuova(s, QDate::currentDate().year()));
     for (const Passo& p : controllo.passi) {
         if (!p.domanda)
             platform::message(qs(p.testo));
-        else if (!platform::ask(qs(p.testo), qs(p.titolo)))
+        else if (!platform::ask(qs(p.testo), qs(p.titolo), platform::Icon::None,
+                                p.predefinitono ? platform::Answer::No : platform::Answer::Yes))
             return;
     }
     if (!controllo.estrazione) return;

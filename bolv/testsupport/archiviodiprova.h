@@ -57,6 +57,22 @@ inline std::vector<uint8_t> immaginediprova(int quante = bolv::NUMSLOT) {
     return immagine(estrazioni);
 }
 
+// Six draws beside which a two-digit year reads in three centuries: 4.1.1890, 31.12.1938,
+// 6.1.1999, 9.1.1999, 19.8.2026 and 22.8.2026; wheel w holds w, w+10, .. w+40.
+inline std::vector<uint8_t> immaginesecoli() {
+    std::vector<Estrazione> estrazioni;
+    for (const bolv::Data& data :
+         {bolv::Data{1890, 1, 4}, bolv::Data{1938, 12, 31}, bolv::Data{1999, 1, 6},
+          bolv::Data{1999, 1, 9}, bolv::Data{2026, 8, 19}, bolv::Data{2026, 8, 22}}) {
+        Estrazione e{data, {}};
+        for (int w = 0; w < 10; ++w)
+            for (int k = 0; k < 5; ++k)
+                e.ruote[w][k] = w + 1 + 10 * k;
+        estrazioni.push_back(e);
+    }
+    return immagine(estrazioni);
+}
+
 inline std::vector<uint8_t> byte(const QByteArray& dati) {
     return {dati.begin(), dati.end()};
 }

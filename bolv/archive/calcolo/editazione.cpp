@@ -1,5 +1,6 @@
 #include "editazione.h"
 
+#include "datedigitate.h"
 #include "nuovaestrazione.h"
 #include "testo.h"
 
@@ -108,12 +109,12 @@ void spostaestrazione(Stato& s, int a, int b) {
 }
 
 std::optional<Data> nuovadata(const std::string& giorno, const std::string& mese,
-                              const std::string& anno) {
+                              const std::string& anno, int riferimento) {
     if (giorno.empty() || mese.empty() || anno.empty()) return std::nullopt;
     const double g = std::nearbyint(Val(giorno));
     const double m = std::nearbyint(Val(mese));
     double a = std::nearbyint(Val(anno));
-    if (interoin(a, 0, 99)) a += 1900;
+    if (interoin(a, 0, 99)) a = annovicino(static_cast<int>(a), riferimento);
     if (!interoin(g, 1, 31) || !interoin(m, 1, 12) || !interoin(a, 1870, ANNOMASSIMO))
         return std::nullopt;
     const Data data = Data::normalizzata(int(a), int(m), int(g));

@@ -32,9 +32,9 @@ void spostaestrazione(Stato& s, int a, int b);
 
 // The new date typed in the three redate prompts, or nullopt when one is empty (a
 // cancelled prompt) or they do not make a real date of 1870 or later that the archive can
-// hold. A year below 100 stands for 19yy.
+// hold. A year below 100 is read beside riferimento (annovicino).
 std::optional<Data> nuovadata(const std::string& giorno, const std::string& mese,
-                              const std::string& anno);
+                              const std::string& anno, int riferimento);
 // Row 0 of draw d takes the date.
 void ridataestrazione(Stato& s, int d, const Data& data);
 

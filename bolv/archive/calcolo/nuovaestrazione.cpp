@@ -34,13 +34,14 @@ std::optional<double> intero(const std::string& testo) {
     return v;
 }
 
-// The calendar date of the typed texts; a year below 100 is 19yy, one above 9999 no date.
-std::optional<Data> datacalendario(const Immissione& i) {
+// The calendar date of the typed texts; a year below 100 is read beside riferimento, one
+// above 9999 is no date.
+std::optional<Data> datacalendario(const Immissione& i, int riferimento) {
     const auto giorno = intero(i.giorno), mese = intero(i.mese), anno = intero(i.anno);
     if (!giorno || !mese || !anno) return std::nullopt;
     if (*anno < 0 || *anno > 9999 || *mese < 1 || *mese > 12 || *giorno < 1 || *giorno > 31)
         return std::nullopt;
-    const int a = static_cast<int>(*anno) + (*anno < 100 ? 1900 : 0);
+    const int a = annovicino(static_cast<int>(*anno), riferimento);
     const Data d{a, static_cast<int>(*mese), static_cast<int>(*giorno)};
     if (Data::normalizzata(d.anno, d.mese, d.giorno) != d) return std::nullopt;
     return d;
@@ -126,9 +127,9 @@ bool numerico(const std::string& testo) {
 }
 
 Controllo controllaestrazione(const Immissione& immissione,
-                              const std::array<std::string, 11>& nomiruote) {
+                              const std::array<std::string, 11>& nomiruote, const Vicine& vicine) {
     Controllo c;
-    const auto data = datacalendario(immissione);
+    const auto data = datacalendario(immissione, vicine.riferimento);
     if (!data) {
         c.passi.push_back(avviso(DATANONVALIDA));
         return c;
@@ -136,12 +137,14 @@ Controllo controllaestrazione(const Immissione& immissione,
     if (!giornodigioco(*data))
         c.passi.push_back(domanda("La data immessa non corrisponde a un sabato o un mercoledi. "
                                   "Procedere comunque?"));
-    // The archive starts in 1871; a year below 100 stands for 19yy, so 100 itself is no year
-    // the archive can hold either.
-    const int annoscritto = static_cast<int>(Val(immissione.anno));
-    if (annoscritto >= 100 && annoscritto < 1870) {
+    // The archive starts in 1871.
+    if (data->anno < 1870) {
         c.passi.push_back(avviso(DATANONVALIDA));
         return c;
+    }
+    if (const auto ordine = domandaordine(*data, vicine)) {
+        c.passi.push_back(domanda(*ordine));
+        c.passi.back().predefinitono = true;
     }
     Nuovaestrazione e;
     for (size_t i = 0; i < immissione.numeri.size(); ++i) {
@@ -165,8 +168,8 @@ Controllo controllaestrazione(const Immissione& immissione,
         domanda("Il programma ora salverà l'estrazione nell'archivio e aggiornerà i ritardi e le "
                 "frequenze.\rSi consiglia un frequente backup dei dati.\rProcedere?"));
     e.data = *data;
-    e.anno100 = annoscritto % 100;
-    e.secolo = annoscritto < 100 ? 19 : annoscritto / 100;
+    e.anno100 = data->anno % 100;
+    e.secolo = data->anno / 100;
     c.estrazione = e;
     return c;
 }

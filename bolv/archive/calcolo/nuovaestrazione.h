@@ -9,6 +9,7 @@
 
 #include "cambioarchivio.h"
 #include "data.h"
+#include "datedigitate.h"
 #include "stato.h"
 
 #include <array>
@@ -27,9 +28,9 @@ struct Immissione {
 
 // A draw ready to be stored.
 struct Nuovaestrazione {
-    Data data;       // the calendar date (a two-digit year read as 19yy)
-    int anno100 = 0; // the year as typed, modulo 100
-    int secolo = 19; // 19 for a two-digit year, else the typed year / 100
+    Data data;       // the calendar date (a two-digit year read beside the draws it joins)
+    int anno100 = 0; // its year modulo 100
+    int secolo = 19; // its year / 100
     std::array<int, 50> numeri{};
 };
 
@@ -37,7 +38,8 @@ struct Nuovaestrazione {
 struct Passo {
     bool domanda = false;
     std::string testo;
-    std::string titolo; // empty: the program's name
+    std::string titolo;         // empty: the program's name
+    bool predefinitono = false; // Enter answers No
 };
 
 struct Controllo {
@@ -59,10 +61,11 @@ void inserimentoaccoda(Stato& s);
 // "-1") shows "Il valore inserito non è valido.".
 bool inserimentointermedio(Stato& s, const std::optional<std::string>& risposta);
 
-// The checks of "INSERISCI", in order: calendar date, weekday question, year range, number
-// range, zero warning, repeats within a wheel, final confirmation.
+// The checks of "INSERISCI", in order: calendar date, weekday question, year range, the
+// question on the archive's order (No by default), number range, zero warning, repeats within
+// a wheel, final confirmation. A two-digit year is read beside the draws the new one joins.
 Controllo controllaestrazione(const Immissione& immissione,
-                              const std::array<std::string, 11>& nomiruote);
+                              const std::array<std::string, 11>& nomiruote, const Vicine& vicine);
 
 // Stores the draw after the last one (modoaccoda) or after puntoinserimento, moving the later
 // draws up a slot; then writes the archive, moves the end of the analysis window to the new

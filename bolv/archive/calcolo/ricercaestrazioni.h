@@ -14,14 +14,15 @@ namespace bolv {
 int passo(int p, int indice, int prima, int ultima);
 
 // The date typed in "Vai a data", read at fixed places whatever the separators: day in
-// characters 1-2, month 4-5, year 7-10 (below 100: 19yy). A day or month beyond its range
-// is kept as typed; nullopt when the values make no date at all.
+// characters 1-2, month 4-5, year 7-10 (below 100: read beside riferimento, annovicino). A
+// day or month beyond its range is kept as typed; nullopt when the values make no date at
+// all.
 struct Datacercata {
     int giorno = 0;
     int mese = 0;
     int anno = 0;
 };
-std::optional<Datacercata> leggidatacercata(const std::string& risposta);
+std::optional<Datacercata> leggidatacercata(const std::string& risposta, int riferimento);
 
 // The first draw from primaestrazione on, in three forward stages: the year, then from
 // there the month, then from there a day within 4 of the one typed; 0 when a stage runs

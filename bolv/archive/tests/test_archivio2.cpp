@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -72,6 +73,10 @@ const QString MODIFICATO = QStringLiteral(
     "L'archivio è stato modificato e salvato. Il programma provvederà ora alla sua rilettura.");
 const QString DATANONVALIDA = QStringLiteral("La data inserita non è valida.");
 const QString NONVALIDO = QStringLiteral("Valore immesso non valido.");
+const QString FUORIORDINE = QString::fromUtf8(
+    "La data 05.06.1897 non è successiva a quella dell'estrazione n. 9 (26.02.1938), che la "
+    "precede nell'archivio: le estrazioni non sarebbero più in ordine di data.\rProcedere "
+    "comunque?");
 const QString NUMEROMODIFICATO = QStringLiteral(
     "L'archivio è stato modificato ma per rendere permanenti le modifiche occorre salvarlo. "
     "Premere il pulsante <Salva Archivio> se si desidera salvare i cambiamenti.");
@@ -128,6 +133,10 @@ class TestArchivio2 : public prova::Provafinestre {
     void cancella();
     void modificadata_data();
     void modificadata();
+    void modificadatasecoli_data();
+    void modificadatasecoli();
+    void vaiadatasecoli_data();
+    void vaiadatasecoli();
     void numeroesalva();
     void numero_data();
     void numero();
@@ -542,7 +551,10 @@ void TestArchivio2::modificadata_data() {
     QTest::addColumn<QList<int>>("riga0"); // day, month, year, century written; empty: none
     QTest::newRow("2001") << QStringList{"12", "3", "2001"} << MODIFICATO
                           << QList<int>{12, 3, 1, 20};
-    QTest::newRow("97") << QStringList{"5", "6", "97"} << MODIFICATO << QList<int>{5, 6, 97, 19};
+    QTest::newRow("39 beside 1938 is 1939")
+        << QStringList{"12", "3", "39"} << MODIFICATO << QList<int>{12, 3, 39, 19};
+    QTest::newRow("97 beside 1938 is 1897, before draw 9: No")
+        << QStringList{"5", "6", "97"} << FUORIORDINE << QList<int>{};
     QTest::newRow("day cancelled") << QStringList{"", "3", "2001"} << "" << QList<int>{};
     QTest::newRow("year cancelled") << QStringList{"12", "3", ""} << "" << QList<int>{};
     QTest::newRow("day 0") << QStringList{"0", "3", "2001"} << DATANONVALIDA << QList<int>{};
@@ -576,6 +588,92 @@ void TestArchivio2::modificadata() {
     const auto file = prova::byte(p.cartella.leggi(QStringLiteral("archivio.dat")));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(file[indicearchivio(10, 0, i + 1)]), riga0[i]);
+}
+
+void TestArchivio2::modificadatasecoli_data() {
+    QTest::addColumn<int>("d"); // the draw redated
+    QTest::addColumn<QStringList>("risposte");
+    QTest::addColumn<QString>("ordine"); // the question on the archive's order; empty: none
+    QTest::addColumn<bool>("si");        // its answer
+    QTest::addColumn<QDate>("data");     // the date written; null: none
+    const QString dopo4 = QString::fromUtf8(
+        "La data 06.01.2026 non è precedente a quella dell'estrazione n. 4 (09.01.1999), che la "
+        "segue nell'archivio: le estrazioni non sarebbero più in ordine di data.\rProcedere "
+        "comunque?");
+    QTest::newRow("26 beside 2026")
+        << 6 << QStringList{"29", "8", "26"} << "" << false << QDate(2026, 8, 29);
+    QTest::newRow("99 beside 1999")
+        << 4 << QStringList{"10", "1", "99"} << "" << false << QDate(1999, 1, 10);
+    QTest::newRow("39 beside 1938")
+        << 2 << QStringList{"1", "1", "39"} << "" << false << QDate(1939, 1, 1);
+    QTest::newRow("1890 typed whole")
+        << 1 << QStringList{"5", "1", "1890"} << "" << false << QDate(1890, 1, 5);
+    QTest::newRow("past the next draw: No")
+        << 3 << QStringList{"6", "1", "2026"} << dopo4 << false << QDate();
+    QTest::newRow("past the next draw: Yes")
+        << 3 << QStringList{"6", "1", "2026"} << dopo4 << true << QDate(2026, 1, 6);
+}
+
+// A two-digit year is read beside the date of the draw redated; a date out of the archive's
+// order is asked about first, with No as the default, and No writes nothing.
+void TestArchivio2::modificadatasecoli() {
+    QFETCH(int, d);
+    QFETCH(QStringList, risposte);
+    QFETCH(QString, ordine);
+    QFETCH(bool, si);
+    QFETCH(QDate, data);
+    prova::Programmadiprova p(prova::immaginesecoli());
+    prova::Finte finte;
+    archivio2 f(programma());
+    barra(&f)->setValue(d);
+    finte.scatole.queueAnswer(Answer::Yes);
+    for (const QString& r : risposte)
+        finte.scatole.queueInput(r);
+    finte.scatole.queueAnswer(si ? Answer::Yes : Answer::No);
+    bottone(&f, "Command11")->click();
+    const auto& mostrate = finte.scatole.shown();
+    if (!ordine.isEmpty()) {
+        QCOMPARE(mostrate.value(4).text, ordine);
+        QCOMPARE(mostrate.value(4).title, QStringLiteral("Modifica data"));
+        QCOMPARE(mostrate.value(4).defaultButton, Answer::No);
+    }
+    if (data.isNull()) {
+        QCOMPARE(mostrate.size(), 5);
+        QVERIFY(p.archiviointatto());
+        return;
+    }
+    QCOMPARE(finte.scatole.texts().last(), MODIFICATO);
+    const auto file = prova::byte(p.cartella.leggi(QStringLiteral("archivio.dat")));
+    const QList<int> riga0 = {file[indicearchivio(d, 0, 1)], file[indicearchivio(d, 0, 2)],
+                              file[indicearchivio(d, 0, 3)], file[indicearchivio(d, 0, 4)]};
+    QCOMPARE(riga0, (QList<int>{data.day(), data.month(), data.year() % 100, data.year() / 100}));
+}
+
+void TestArchivio2::vaiadatasecoli_data() {
+    QTest::addColumn<QString>("risposta");
+    QTest::addColumn<int>("slot"); // 0: not found
+    QTest::newRow("26 beside 2026") << "26/08/26" << 6;
+    QTest::newRow("99 beside 2026 is 1999") << "06/01/99" << 3;
+    QTest::newRow("1890 typed whole") << "04/01/1890" << 1;
+    QTest::newRow("1938 typed whole") << "31/12/1938" << 2;
+    QTest::newRow("38 beside 2026 is 2038") << "31/12/38" << 0;
+}
+
+// "Vai a data" reads a two-digit year beside the last draw, and its prompt says which years
+// are to be typed whole.
+void TestArchivio2::vaiadatasecoli() {
+    QFETCH(QString, risposta);
+    QFETCH(int, slot);
+    prova::Programmadiprova p(prova::immaginesecoli());
+    prova::Finte finte;
+    archivio2 f(programma());
+    barra(&f)->setValue(4);
+    finte.scatole.queueInput(risposta);
+    bottone(&f, "Command2")->click();
+    QCOMPARE(barra(&f)->value(), slot ? slot : 4);
+    QVERIFY(finte.scatole.shown().first().text.contains(
+        QStringLiteral("\rGli anni antecedenti il 1976 vanno indicati per esteso (es: 1890)\r")));
+    QCOMPARE(finte.scatole.texts().size(), slot ? 1 : 2);
 }
 
 void TestArchivio2::numeroesalva() {

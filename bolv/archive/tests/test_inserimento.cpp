@@ -11,6 +11,7 @@
 #include "messagebox.h"
 #include "textformat.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,8 @@ class TestInserimento : public prova::Provafinestre {
     void paroledelladata();
     void inserisci_data();
     void inserisci();
+    void annoduecifre_data();
+    void annoduecifre();
     void inserimentointermedio();
     void annullaeguida();
     void modoalterno();
@@ -366,6 +369,71 @@ void TestInserimento::inserisci() {
     QCOMPARE(s.ultimaestrazione, n + 1);
     QVERIFY(a.m().pannello(3)->text().contains(
         QStringLiteral("<%1 estrazioni >").arg(platform::plainText(n + 1))));
+}
+
+void TestInserimento::annoduecifre_data() {
+    QTest::addColumn<int>("punto"); // insert after this draw; -1 append
+    QTest::addColumn<QStringList>("giorno");
+    QTest::addColumn<QString>("risposte"); // Y or N, in order
+    QTest::addColumn<QString>("ordine");   // the question on the archive's order; empty: none
+    QTest::addColumn<QDate>("data");       // the date stored; null: nothing stored
+    const auto fuori = [](const char* data) {
+        return QString::fromUtf8("La data %1 non è successiva a quella dell'estrazione n. 6 "
+                                 "(22.08.2026), che la precede nell'archivio: le estrazioni non "
+                                 "sarebbero più in ordine di data.\rProcedere comunque?")
+            .arg(QLatin1String(data));
+    };
+    QTest::newRow("26 after 2026") << -1 << QStringList{"26", "08", "26"} << "Y"
+                                   << "" << QDate(2026, 8, 26);
+    QTest::newRow("the last draw's day again: No")
+        << -1 << QStringList{"22", "08", "26"} << "N" << fuori("22.08.2026") << QDate();
+    QTest::newRow("a four-digit year kept: Yes") << -1 << QStringList{"13", "01", "1999"} << "YY"
+                                                 << fuori("13.01.1999") << QDate(1999, 1, 13);
+    QTest::newRow("99 after 1999") << 4 << QStringList{"13", "01", "99"} << "Y"
+                                   << "" << QDate(1999, 1, 13);
+    QTest::newRow("39 after 1938") << 2 << QStringList{"04", "01", "39"} << "Y"
+                                   << "" << QDate(1939, 1, 4);
+    QTest::newRow("1890 typed whole") << 1 << QStringList{"08", "01", "1890"} << "Y"
+                                      << "" << QDate(1890, 1, 8);
+}
+
+// A two-digit year is read beside the draws the new one joins; a date out of the archive's
+// order is asked about, with No as the default, and No stores nothing.
+void TestInserimento::annoduecifre() {
+    QFETCH(int, punto);
+    QFETCH(QStringList, giorno);
+    QFETCH(QString, risposte);
+    QFETCH(QString, ordine);
+    QFETCH(QDate, data);
+    platform::BoxSeam scatole;
+    Avviato a(true, prova::immaginesecoli());
+    Stato& s = programma();
+    if (punto >= 0) scatole.queueInput(QString::number(punto));
+    QWidget* f = apri(a, punto < 0 ? "insmenu" : "insintmenu");
+    QVERIFY(f);
+    riempi(f, giorno);
+    for (QChar r : risposte)
+        scatole.queueAnswer(r == 'Y' ? platform::Answer::Yes : platform::Answer::No);
+    scatole.clearShown();
+    premi(f, "Command3");
+    const auto& mostrate = scatole.shown();
+    QVERIFY(!mostrate.isEmpty());
+    QCOMPARE(mostrate.first().text == ordine, !ordine.isEmpty());
+    if (!ordine.isEmpty()) {
+        QCOMPARE(mostrate.first().title, QStringLiteral("Attenzione"));
+        QCOMPARE(mostrate.first().defaultButton, platform::Answer::No);
+    }
+    if (data.isNull()) {
+        QCOMPARE(mostrate.size(), 1);
+        QVERIFY(a.p.archiviointatto());
+        return;
+    }
+    QCOMPARE(scatole.texts().last(), testo('S'));
+    const int n = punto < 0 ? 7 : punto + 1;
+    const auto file = prova::byte(a.p.cartella.leggi(QStringLiteral("archivio.dat")));
+    QCOMPARE(slot(file, n).first(4),
+             (QList<int>{data.day(), data.month(), data.year() % 100, data.year() / 100}));
+    QCOMPARE(s.dateestrazioni[n], (Data{data.year(), data.month(), data.day()}));
 }
 
 // "Inserimento Intermedio" after draw 10: draws 11.. move up one, the new one is 11, the

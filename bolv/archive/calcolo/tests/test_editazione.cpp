@@ -149,10 +149,18 @@ TEST(Nuovadata, TheThreeAnswersMakeADateOrNothing) {
     struct Caso {
         const char *giorno, *mese, *anno;
         std::optional<Data> attesa;
+        int riferimento = 1990; // the year of the draw redated
     };
     const Caso casi[] = {
         {"12", "3", "2001", Data{2001, 3, 12}},
         {"5", "6", "97", Data{1997, 6, 5}},
+        {"5", "6", "97", Data{1997, 6, 5}, 2026},
+        {"29", "8", "26", Data{2026, 8, 29}, 2026},
+        {"10", "1", "99", Data{1999, 1, 10}, 1999},
+        {"1", "1", "39", Data{1939, 1, 1}, 1938},
+        {"5", "1", "1890", Data{1890, 1, 5}, 2026},
+        {"6", "1", "2026", Data{2026, 1, 6}, 1938},
+        {"6", "1", "60", std::nullopt, 1871}, // 1860
         {" 29", "2", "2000", Data{2000, 2, 29}},
         {"1", "1", "1870", Data{1870, 1, 1}},
         {"", "3", "2001", std::nullopt}, // a cancelled prompt
@@ -168,8 +176,9 @@ TEST(Nuovadata, TheThreeAnswersMakeADateOrNothing) {
         {"1", "1", "99999", std::nullopt},
     };
     for (const Caso& k : casi) {
-        SCOPED_TRACE(std::string(k.giorno) + "/" + k.mese + "/" + k.anno);
-        EXPECT_EQ(nuovadata(k.giorno, k.mese, k.anno), k.attesa);
+        SCOPED_TRACE(std::string(k.giorno) + "/" + k.mese + "/" + k.anno + " beside " +
+                     std::to_string(k.riferimento));
+        EXPECT_EQ(nuovadata(k.giorno, k.mese, k.anno, k.riferimento), k.attesa);
     }
 }
 

@@ -8,15 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace bolv {
 namespace {
 
-// The steps by letter: D date not valid, G not a draw day, N numbers not valid, Z zeros,
-// R repeat (with the wheel after it), C final confirmation.
+// The steps by letter: D date not valid, G not a draw day, O out of the archive's order
+// (No by default), N numbers not valid, Z zeros, R repeat (with the wheel after it), C final
+// confirmation.
 std::string codice(const Passo& p) {
     const auto inizia = [&](const char* t) { return p.testo.rfind(t, 0) == 0; };
     if (p.testo == "La data inserita non è valida.") return "D";
+    if (inizia("La data ") && p.testo.ends_with(" nell'archivio: le estrazioni non sarebbero più "
+                                                "in ordine di data.\rProcedere comunque?"))
+        return p.domanda && p.predefinitono && p.titolo == "Attenzione" ? "O" : "O?";
     if (inizia("La data immessa non corrisponde a un sabato o un mercoledi. Procedere comunque?"))
         return p.domanda && p.titolo == "Attenzione" ? "G" : "G?";
     if (p.testo == "Ci sono numeri non validi\ro non tutti i numeri sono stati inseriti.")
@@ -46,6 +51,9 @@ Immissione valida() {
         i.numeri[k] = std::to_string(k / 5 + 1 + 10 * (k % 5));
     return i;
 }
+
+// The first draw of an empty archive, its two-digit year read beside 2026.
+const Vicine SOLA{{}, {}, 2026};
 
 std::array<std::string, 11> nomiruote() {
     std::array<std::string, 11> n;
@@ -80,7 +88,17 @@ TEST(Nuovaestrazione, ChecksInTheirOrder) {
         {"1870 is the first year", "01", "01", "1870", {}, "C", {1870, 1, 1}, 70, 18},
         {"year 100 is no archive year", "01", "01", "100", {}, "G D"},
         {"year 1500 asked, then refused", "01", "01", "1500", {}, "G D"},
-        {"a two-digit year is 19yy", "06", "01", "99", {}, "C", {1999, 1, 6}, 99, 19},
+        {"99 beside 2026 is 1999", "06", "01", "99", {}, "C", {1999, 1, 6}, 99, 19},
+        {"26 beside 2026 is 2026", "26", "08", "26", {}, "C", {2026, 8, 26}, 26, 20},
+        {"29 February 00 beside 2026 is 2000, a leap year",
+         "29",
+         "02",
+         "00",
+         {},
+         "G C",
+         {2000, 2, 29},
+         0,
+         20},
         {"2001", "03", "01", "2001", {}, "C", {2001, 1, 3}, 1, 20},
         {"91 stops at the range", "22", "08", "2026", {{7, "91"}}, "N"},
         {"-1 stops at the range", "22", "08", "2026", {{49, "-1"}}, "N"},
@@ -127,7 +145,7 @@ TEST(Nuovaestrazione, ChecksInTheirOrder) {
         i.anno = c.anno;
         for (const auto& [k, testo] : c.numeri)
             i.numeri[k] = testo;
-        const Controllo r = controllaestrazione(i, nomiruote());
+        const Controllo r = controllaestrazione(i, nomiruote(), SOLA);
         EXPECT_EQ(codici(r), c.passi);
         const bool passa = std::string(c.passi).ends_with("C");
         ASSERT_EQ(r.estrazione.has_value(), passa);
@@ -142,7 +160,7 @@ TEST(Nuovaestrazione, NumbersStoredAsRead) {
     Immissione i = valida();
     i.numeri[0] = "12abc";
     i.numeri[6] = " 4.5"; // to the even neighbour
-    const auto e = controllaestrazione(i, nomiruote()).estrazione;
+    const auto e = controllaestrazione(i, nomiruote(), SOLA).estrazione;
     ASSERT_TRUE(e);
     EXPECT_EQ(e->numeri[0], 12);
     EXPECT_EQ(e->numeri[6], 4);
@@ -152,10 +170,52 @@ TEST(Nuovaestrazione, NumbersStoredAsRead) {
 TEST(Nuovaestrazione, EveryBoxEmptyIsADrawOfNoWheel) {
     Immissione i = valida();
     i.numeri = {};
-    const Controllo r = controllaestrazione(i, nomiruote());
+    const Controllo r = controllaestrazione(i, nomiruote(), SOLA);
     EXPECT_EQ(codici(r), "Z C");
     ASSERT_TRUE(r.estrazione);
     EXPECT_EQ(r.estrazione->numeri, (std::array<int, 50>{}));
+}
+
+// A two-digit year is read beside the draws the new one joins, and a date out of the
+// archive's order is asked about before the numbers are checked.
+TEST(Nuovaestrazione, TheYearIsReadBesideTheDrawsItJoins) {
+    struct Caso {
+        const char* perche;
+        std::optional<Data> prima, dopo;
+        const char *giorno, *mese, *anno;
+        const char* passi;
+        Data data;
+    };
+    const Data d2026{2026, 8, 22}, d1999{1999, 1, 6}, d1938{1938, 12, 31}, d1990{1990, 1, 10};
+    const Caso casi[] = {
+        {"26 after 2026", d2026, {}, "26", "08", "26", "C", {2026, 8, 26}},
+        {"the same day again", d2026, {}, "22", "08", "26", "O C", {2026, 8, 22}},
+        {"99 after 1999", d1999, {}, "09", "01", "99", "C", {1999, 1, 9}},
+        {"39 after 1938", d1938, {}, "04", "01", "39", "C", {1939, 1, 4}},
+        {"1890 typed whole after 2026", d2026, {}, "04", "01", "1890", "O C", {1890, 1, 4}},
+        {"a four-digit year kept", d1938, {}, "26", "08", "2026", "C", {2026, 8, 26}},
+        {"between two draws", d1990, Data{1990, 1, 17}, "13", "01", "90", "C", {1990, 1, 13}},
+        {"not before the next", d1990, Data{1990, 1, 17}, "20", "01", "90", "O C", {1990, 1, 20}},
+        {"first, beside the next", {}, Data{1871, 1, 7}, "04", "01", "71", "C", {1871, 1, 4}},
+        {"first, after the next", {}, Data{1871, 1, 7}, "11", "01", "71", "O C", {1871, 1, 11}},
+        {"60 beside 1871 is 1860", {}, Data{1871, 1, 7}, "07", "01", "60", "D", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        Vicine v;
+        if (c.prima) v.prima = Vicina{100, *c.prima};
+        if (c.dopo) v.dopo = Vicina{101, *c.dopo};
+        v.riferimento = (c.prima ? *c.prima : *c.dopo).anno;
+        Immissione i = valida();
+        i.giorno = c.giorno;
+        i.mese = c.mese;
+        i.anno = c.anno;
+        const Controllo r = controllaestrazione(i, nomiruote(), v);
+        EXPECT_EQ(codici(r), c.passi);
+        if (!r.estrazione) continue;
+        EXPECT_EQ(r.estrazione->data, c.data);
+        EXPECT_EQ(r.estrazione->secolo * 100 + r.estrazione->anno100, c.data.anno);
+    }
 }
 
 TEST(Nuovaestrazione, NumericText) {
@@ -179,7 +239,7 @@ class Inserimento : public ::testing::Test {
         s.avvioincorso = false;
         s.ultimaestrazione = 3; // the analysis window ends before the last draw
         ui.chiamate.clear();
-        nuova = *controllaestrazione(valida(), nomiruote()).estrazione;
+        nuova = *controllaestrazione(valida(), nomiruote(), SOLA).estrazione;
     }
     std::vector<uint8_t> file() const { return prova::leggi(cartella / "archivio.dat"); }
 
@@ -365,7 +425,7 @@ TEST(Appunti, ARunTooLongIsRefusedByTheChecks) {
     ASSERT_TRUE(campi);
     Immissione i{(*campi)[0], (*campi)[1], (*campi)[2], {}};
     std::copy(campi->begin() + 3, campi->end(), i.numeri.begin());
-    EXPECT_EQ(codici(controllaestrazione(i, nomiruote())), "N");
+    EXPECT_EQ(codici(controllaestrazione(i, nomiruote(), SOLA)), "N");
 }
 
 } // namespace

@@ -49,16 +49,32 @@ TEST(Vaiadata, TheDateIsReadAtFixedPlacesAndSearchedForward) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.risposta);
-        const auto data = leggidatacercata(k.risposta);
+        const auto data = leggidatacercata(k.risposta, 1990); // beside the last draw
         ASSERT_EQ(data.has_value(), k.atteso >= 0);
         if (data) {
             EXPECT_EQ(cercadata(s, *data), k.atteso);
         }
     }
     // Days or months beyond their range are kept for the search.
-    const auto febbraio = leggidatacercata("31/02/1990");
+    const auto febbraio = leggidatacercata("31/02/1990", 1990);
     EXPECT_EQ(febbraio->giorno, 31);
     EXPECT_EQ(febbraio->mese, 2);
+}
+
+// A two-digit year is read beside the archive's last draw; a year typed whole stands.
+TEST(Vaiadata, ATwoDigitYearIsReadBesideTheLastDraw) {
+    struct Caso {
+        const char* risposta;
+        int riferimento, anno;
+    };
+    const Caso casi[] = {
+        {"22/08/26", 2026, 2026},   {"06/01/99", 2026, 1999}, {"06/01/99", 1999, 1999},
+        {"31/12/38", 1946, 1938},   {"31/12/38", 2026, 2038}, {"06/01/1890", 2026, 1890},
+        {"06/01/1938", 2026, 1938}, {"06/01/76", 2026, 1976}, // as near as 2076: the earlier
+    };
+    for (const Caso& k : casi)
+        EXPECT_EQ(leggidatacercata(k.risposta, k.riferimento)->anno, k.anno)
+            << k.risposta << " beside " << k.riferimento;
 }
 
 TEST(Vaiadata, TheSearchStartsAtTheFirstDrawAnalysed) {
