@@ -1,9 +1,10 @@
-// The help as the user of the main window meets it: the search finds a page for the words a
-// user types about the archive's copies, and every page can be reached from the contents and
-// from the index.
+// The help as the user of the main window meets it: the search finds a page for every
+// command of the menu bar and for the words a user types about the archive's copies, and
+// every page can be reached from the contents and from the index.
 #include "provafinestre.h"
 
 #include "guida.h"
+#include "voci.h"
 
 #include "help.h"
 
@@ -24,6 +25,28 @@ QStringList argomenti(const QString& parole) {
         if (pagina != platform::helpContentsPage() && pagina != platform::helpIndexPage())
             pagine << pagina;
     return pagine;
+}
+
+// A menu entry as the user reads it: without its "&" and its "...".
+QString didascalia(QString t) {
+    t.remove(QLatin1Char('&'));
+    if (t.endsWith(QStringLiteral("..."))) t.chop(3);
+    return t.trimmed();
+}
+
+// What a user searches for an entry: its caption, after the caption of the submenu it stands
+// in ("Dimensione carattere 5"), since a caption such as "5" or "Pari" says nothing alone.
+QString ricercadi(const Vocemenu& v) {
+    const QStringList percorso = QString::fromUtf8(v.percorso).split(QLatin1Char('|'));
+    const QString dove = percorso.size() > 1 ? didascalia(percorso.last()) : QString();
+    return (dove + QLatin1Char(' ') + didascalia(QString::fromUtf8(v.testo))).trimmed();
+}
+
+bool nellabarra(const Vocemenu& v) {
+    const QString menu = QString::fromUtf8(v.percorso).section(QLatin1Char('|'), 0, 0);
+    for (const Menuprincipale& m : menuprincipali())
+        if (menu == QString::fromUtf8(m.testo)) return !m.invisibile;
+    return false;
 }
 
 QString pagina(const char* file) {
@@ -52,6 +75,7 @@ class TestGuida : public prova::Provafinestre {
   private slots:
     void copiedellarchivio_data();
     void copiedellarchivio();
+    void ognivocehaunapagina();
     void ognipaginasiraggiunge_data();
     void ognipaginasiraggiunge();
 };
@@ -68,6 +92,15 @@ void TestGuida::copiedellarchivio() {
     QFETCH(QString, parola);
     QFETCH(QString, attesa);
     QVERIFY2(argomenti(parola).contains(attesa), qPrintable(argomenti(parola).join(", ")));
+}
+
+// Every entry of the menu bar, enabled or not; the menus other windows pop up are theirs.
+void TestGuida::ognivocehaunapagina() {
+    QStringList senzapagina;
+    for (const Vocemenu& v : vocimenu())
+        if (v.testo && nellabarra(v) && argomenti(ricercadi(v)).isEmpty())
+            senzapagina << ricercadi(v);
+    QVERIFY2(senzapagina.isEmpty(), qPrintable(senzapagina.join(", ")));
 }
 
 void TestGuida::ognipaginasiraggiunge_data() {
