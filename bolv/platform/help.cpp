@@ -57,11 +57,25 @@ QString plainOf(const QString& html) {
     return doc.toPlainText();
 }
 
-// Every page in contents order: the contents, the topics by context, the index.
+// The pages of the folder a page links, in the order it links them.
+QStringList linkedPages(const QString& html) {
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"/:#]+\\.html)\""));
+    QStringList pages;
+    for (const QRegularExpressionMatch& m : link.globalMatch(html))
+        pages << pageOf(m.captured(1));
+    return pages;
+}
+
+// Every page in contents order: the contents, the pages it lists, the topics it does not
+// list by context, the index.
 QStringList allPages() {
     QStringList pages{helpContentsPage()};
+    const QStringList listed = linkedPages(pageHtml(helpContentsPage()));
+    QStringList topics;
     for (int c : helpContexts())
-        pages << topicPage(c);
+        topics << topicPage(c);
+    for (const QString& page : listed + topics)
+        if (!pages.contains(page) && page != helpIndexPage()) pages << page;
     pages << helpIndexPage();
     return pages;
 }

@@ -23,7 +23,8 @@ namespace platform {
 
 // The resource folder of the pages (":/guida"): "indice.html" is the
 // contents, "indice-analitico.html" the index, "contesto-N.html" the topic of
-// context N. Set at start-up, before any help is asked for.
+// context N; any other page is one the contents links. Set at start-up, before
+// any help is asked for.
 void setHelpPages(const QString& folder);
 
 // The page of a context ("qrc:/guida/contesto-7.html"), or the contents page
@@ -43,7 +44,8 @@ void showHelpIndex(); // the index, with the search field ready
 void showHelpSearch();
 
 // The pages whose text holds every word of the query (case ignored), as
-// (page, title) pairs in contents order.
+// (page, title) pairs in contents order: the contents, the pages it links in
+// its order, the topics it does not link, the index.
 QList<QPair<QString, QString>> searchHelp(const QString& query);
 
 class HelpWindow : public QWidget {

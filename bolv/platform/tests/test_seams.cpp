@@ -60,6 +60,7 @@ class TestSeams : public QObject {
     void helpResolvesTopicsAndFallsBackToTheContents();
     void helpIndexKeepsItsPageForTheSearch();
     void helpSearchFindsPagesWithEveryWord();
+    void helpSearchFollowsTheContents();
     void helpSearchResultsShowWhole();
     void mousePointerShapes();
     void clipboardKeepsText();
@@ -455,6 +456,18 @@ void TestSeams::helpSearchFindsPagesWithEveryWord() {
     QVERIFY(pages.contains(QStringLiteral("qrc:/provaguida/contesto-24.html")));
     QVERIFY(!pages.contains(QStringLiteral("qrc:/provaguida/contesto-19.html")));
     QVERIFY(searchHelp(QStringLiteral("terni parolachenonce")).isEmpty());
+}
+
+// A page that is no window's topic is found once the contents lists it; the results come in
+// the contents' order, the topics it does not list after it.
+void TestSeams::helpSearchFollowsTheContents() {
+    QStringList pages;
+    for (const auto& f : searchHelp(QStringLiteral("usciti")))
+        pages << f.first;
+    const QStringList expected = {QStringLiteral("qrc:/provaguida/ritardi.html"),
+                                  QStringLiteral("qrc:/provaguida/contesto-24.html"),
+                                  QStringLiteral("qrc:/provaguida/contesto-19.html")};
+    QCOMPARE(pages, expected);
 }
 
 // A result shows whole in the list, the longest title of the pages too.
