@@ -441,7 +441,7 @@ void massimi::Command3_Click() {
     d.setDefaultExtension(QStringLiteral("*.pro"));
     d.setKind(QStringLiteral("pronostici"));
     d.setFileName(QStringLiteral("pronostico.pro"));
-    if (!d.showSave()) return;
+    if (!d.showSave(platform::FileDialog::Overwrite::Allow)) return; // asked below
     const QString nome = d.fileName();
     if (!confermascrittura(nome, QStringLiteral("Sostituire il file ?"))) return;
     if (!scrivisopra(nome.toStdString(), pronosticiclassifica(classificate, ultima.sorte)))

@@ -3,6 +3,7 @@
 #include "messagebox.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,31 +59,48 @@ QString userFolder(QStandardPaths::StandardLocation kind) {
     return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-bool FileDialog::show(Mode mode) {
-    if (!choose(mode)) return false;
+bool FileDialog::show(Mode mode, Overwrite overwrite) {
+    if (!choose(mode, overwrite)) return false;
     chosen_.insert(kind_, fileName_);
     if (!kind_.isEmpty()) rememberFolder(kind_, QFileInfo(fileName_).absolutePath());
     return true;
 }
 
-bool FileDialog::choose(Mode mode) {
+// Qt's dialog asks this over an existing file, in its own words, translated with its texts.
+bool FileDialog::replaceConfirmed(const QString& path) const {
+    const QFileInfo file(path);
+    // A folder chosen is opened by Qt's dialog, never replaced.
+    if (file.isDir() || !file.exists()) return true;
+    const QString question = QCoreApplication::translate(
+        "QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    return ask(question.arg(file.fileName()), title_, Icon::Exclamation, Answer::No);
+}
+
+bool FileDialog::chooseQueued(FileDialogSeam& seam, Mode mode, Overwrite overwrite) {
+    const bool confirm = mode == Mode::Save && overwrite == Overwrite::Confirm;
+    while (!seam.choices_.empty()) {
+        const std::optional<QString> choice = seam.choices_.front();
+        seam.choices_.pop_front();
+        if (!choice) return false;
+        if (confirm && !replaceConfirmed(*choice)) continue; // the dialog stays open
+        fileName_ = *choice;
+        return true;
+    }
+    return false;
+}
+
+bool FileDialog::choose(Mode mode, Overwrite overwrite) {
     const QString folder = startFolder();
     if (FileDialogSeam* seam = FileDialogSeam::active()) {
         seam->requests_.append(
             {mode, title_, filter_, defaultExtension_, proposedName(), folder, kind_});
-        if (seam->choices_.empty()) return false;
-        const std::optional<QString> choice = seam->choices_.front();
-        seam->choices_.pop_front();
-        if (!choice) return false;
-        fileName_ = *choice;
-        return true;
+        return chooseQueued(*seam, mode, overwrite);
     }
     guardDialogSettings();
     QFileDialog dialog(boxParent(), title_);
     dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The callers ask their own question about an existing file.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, overwrite == Overwrite::Allow);
     dialog.setNameFilter(qtFilter());
     dialog.setDefaultSuffix(plainExtension());
     // With no name proposed the dialog opens in the folder itself, with nothing typed in

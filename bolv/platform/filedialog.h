@@ -5,7 +5,9 @@
 // chosen, in this run or an earlier one (settings.h), else in its initial folder.
 //
 // Seam: while a FileDialogSeam exists no dialog appears; it records each
-// request and answers from its queue (a name, or a cancel).
+// request and answers from its queue (a name, or a cancel). A save that would ask
+// before replacing a file asks through the message boxes (messagebox.h), and on
+// No takes the next queued answer, as the dialog stays open.
 #pragma once
 
 #include "seam.h"
@@ -18,6 +20,8 @@
 #include <optional>
 
 namespace platform {
+
+class FileDialogSeam;
 
 class FileDialog {
   public:
@@ -45,12 +49,17 @@ class FileDialog {
     const QString& fileName() const { return fileName_; }
     const QString& initialFolder() const { return initialFolder_; }
 
+    // What a save dialog does when the file chosen exists.
+    enum class Overwrite {
+        Confirm, // it asks Qt's own question, No by default; a No leaves it open
+        Allow,   // it asks nothing: the caller asks its own question, or appends
+    };
+
     // True when a name was chosen (then fileName() is its full path), false on
-    // cancel (fileName() keeps what it held). The save dialog asks nothing
-    // about an existing file: the callers ask their own question.
+    // cancel (fileName() keeps what it held).
     bool showOpen() { return show(Mode::Open); }
-    bool showSave() { return show(Mode::Save); }
-    bool show(Mode mode);
+    bool showSave(Overwrite overwrite = Overwrite::Confirm) { return show(Mode::Save, overwrite); }
+    bool show(Mode mode, Overwrite overwrite = Overwrite::Confirm);
 
     // The filter in Qt's form ("File di testo (*.txt)"), one entry per pair.
     QString qtFilter() const;
@@ -65,7 +74,9 @@ class FileDialog {
     QString proposedPath() const;
 
   private:
-    bool choose(Mode mode);
+    bool choose(Mode mode, Overwrite overwrite);
+    bool chooseQueued(FileDialogSeam& seam, Mode mode, Overwrite overwrite);
+    bool replaceConfirmed(const QString& path) const;
     QString title_, filter_, defaultExtension_, fileName_, initialFolder_, kind_;
     QHash<QString, QString> chosen_; // by kind, the file last chosen
 };

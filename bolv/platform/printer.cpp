@@ -260,7 +260,7 @@ QString askPdfFile(const QString& document) {
     dialog.setKind(QStringLiteral("pdf"));
     dialog.setInitialFolder(userFolder(QStandardPaths::DocumentsLocation));
     dialog.setFileName(document + QStringLiteral(".pdf"));
-    while (dialog.showSave()) {
+    while (dialog.showSave(FileDialog::Overwrite::Allow)) { // the question is asked below
         const QString path = dialog.fileName();
         if (!QFileInfo::exists(path) ||
             ask(QStringLiteral("Il file ") + path + QStringLiteral(" esiste già. Sostituirlo?")))

@@ -3,6 +3,7 @@
 // same metrics, and the windows carry the program's picture.
 
 #include "Ambiente.h"
+#include "RispostaModale.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -11,9 +12,11 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace cruciverba;
@@ -47,6 +50,34 @@ class TestAmbiente : public QObject {
         QFETCH(QString, shown);
         QFETCH(QString, expected);
         QCOMPARE(shown, expected);
+    }
+
+    // The export's save dialog, told to save over an existing file: Qt asks, in Italian, and an
+    // answer other than Yes leaves the dialog open and the file as it was. The PDF file is chosen
+    // in the same dialog.
+    void replacingAsksFirst() {
+        QTemporaryDir cartella;
+        QFile file(cartella.filePath(QStringLiteral("colonne.SCH")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("vecchio");
+        file.close();
+        RispostaModale risposte;
+        bool aperto = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("colonne.SCH"));
+            static_cast<QDialog*>(dialogo)->accept(); // as its Save button does
+            aperto = dialogo->isVisible();
+            if (aperto) dialogo->reject();
+        });
+        const QString scelto = CreateQtForm1Platform()->chooseExportFile(nullptr, cartella.path());
+        QCOMPARE(risposte.testi, QStringList{"colonne.SCH esiste già.\nVuoi sostituirlo?"});
+        QVERIFY(aperto);
+        QCOMPARE(scelto, QString());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("vecchio"));
     }
 
     void facesOfTheLayouts_data() {

@@ -137,6 +137,7 @@ class TestMassimi : public prova::Provafinestre {
     void duranteunaltrocorso();
     void stampa();
     void pronostici();
+    void pronosticisufileesistente();
     void popup();
     void ruotecambiate();
     void guidaedesci();
@@ -493,6 +494,27 @@ void TestMassimi::pronostici() {
     QFile::remove(nome);
     pulsante(w.f, "Command3")->click();
     QVERIFY(!QFile::exists(nome));
+}
+
+// Over an existing file the window asks its own question, and only that one; No leaves the
+// file byte for byte.
+void TestMassimi::pronosticisufileesistente() {
+    prova::Finte finte;
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("pronostico.pro"));
+    const QByteArray prima(920, 'x');
+    QFile vecchio(nome);
+    QVERIFY(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write(prima);
+    vecchio.close();
+    Finestraaperta w;
+    w.imposta(2, 0, 2, 0, {0});
+    w.elabora();
+    finte.file.queueChoice(nome);
+    finte.scatole.queueAnswer(platform::Answer::No);
+    pulsante(w.f, "Command3")->click();
+    QCOMPARE(finte.scatole.texts(), QStringList{"Il file esiste già. Sostituire il file ?"});
+    QCOMPARE(leggi(nome), prima);
 }
 
 // A left press on a ranked combination pops up "Ricerca Statistica"; nothing else does.

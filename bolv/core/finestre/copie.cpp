@@ -21,7 +21,9 @@ QString sceglibackup(const QString& titolo, const QString& estensione, bool salv
     dialogo.setDefaultExtension(estensione);
     dialogo.setKind(QStringLiteral("backup"));
     dialogo.setFileName(QStringLiteral("backup.bolv"));
-    const bool scelto = salva ? dialogo.showSave() : dialogo.showOpen();
+    // creabackup asks its own question about an existing file.
+    const bool scelto =
+        salva ? dialogo.showSave(platform::FileDialog::Overwrite::Allow) : dialogo.showOpen();
     return scelto ? dialogo.fileName() : QString();
 }
 

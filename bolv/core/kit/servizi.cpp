@@ -135,7 +135,8 @@ std::optional<QString> sceglifiletesto(const QString& titolo, const QString& pro
     dialogo.setDefaultExtension(QStringLiteral("*.txt"));
     dialogo.setKind(QStringLiteral("testo"));
     dialogo.setFileName(proposto);
-    if (!dialogo.showSave()) return std::nullopt;
+    // salvatesto asks its own question, whether the report replaces the file or is appended.
+    if (!dialogo.showSave(platform::FileDialog::Overwrite::Allow)) return std::nullopt;
     return dialogo.fileName();
 }
 } // namespace

@@ -38,6 +38,10 @@ void TestDesktop::italianWhateverTheSystemLocale() {
 void TestDesktop::qtDialogsSpeakItalian() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Salva"));
+    // What the save dialog asks before it replaces a file.
+    QCOMPARE(QCoreApplication::translate("QFileDialog",
+                                         "%1 already exists.\nDo you want to replace it?"),
+             QStringLiteral("%1 esiste già.\nVuoi sostituirlo?"));
 }
 
 void TestDesktop::fontsMapToInstalledFaces_data() {

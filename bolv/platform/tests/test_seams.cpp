@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -49,10 +51,14 @@ class TestSeams : public QObject {
     void fileDialogFilterAndProposedName();
     void fileDialogOpensWhereItsKindWasLastChosen();
     void fileDialogProposesTheNameOfItsKind();
+    void fileDialogAsksBeforeReplacing_data();
+    void fileDialogAsksBeforeReplacing();
     void realFileDialogOpensWhereProposed_data();
     void realFileDialogOpensWhereProposed();
     void realFileDialogNeverWaitsOnQtsSettings_data();
     void realFileDialogNeverWaitsOnQtsSettings();
+    void realFileDialogAsksBeforeReplacing_data();
+    void realFileDialogAsksBeforeReplacing();
     void popupTriggersTheQueuedEntry();
     void printerRecordsTheJob();
     void noPrinterAndNoFileChosenGivesNothingSilently();
@@ -255,6 +261,80 @@ void TestSeams::fileDialogProposesTheNameOfItsKind() {
     QCOMPARE(proposed(QStringLiteral("pronostici")), QStringLiteral("gruppo.pro"));
 }
 
+namespace {
+// What Qt's save dialog asks over an existing file (untranslated here: this test installs no
+// translation).
+QString replaceQuestion(const QString& name) {
+    return name + QStringLiteral(" already exists.\nDo you want to replace it?");
+}
+} // namespace
+
+void TestSeams::fileDialogAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("confirm");   // Overwrite::Confirm, else Overwrite::Allow
+    QTest::addColumn<QString>("chosen"); // "existing", "new" or "folder"
+    QTest::addColumn<bool>("yes");       // the answer to the question, if asked
+    QTest::addColumn<bool>("again");     // a new file is queued after the first choice
+    QTest::addColumn<QString>("result"); // the file chosen: "first", "again" or none
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("existing file, Yes")
+        << true << true << "existing" << true << false << "first" << true;
+    QTest::newRow("existing file, No: the dialog stays for the next choice")
+        << true << true << "existing" << false << true << "again" << true;
+    QTest::newRow("existing file, No, then nothing: a cancel")
+        << true << true << "existing" << false << false << "" << true;
+    QTest::newRow("new file") << true << true << "new" << false << false << "first" << false;
+    QTest::newRow("a folder") << true << true << "folder" << false << false << "first" << false;
+    QTest::newRow("the caller asks its own question")
+        << true << false << "existing" << false << false << "first" << false;
+    QTest::newRow("open") << false << true << "existing" << false << false << "first" << false;
+}
+
+// The dialog asks before a save replaces an existing file, as Qt's own dialog asks: a No
+// leaves it open, and the next queued answer is the user's next choice.
+void TestSeams::fileDialogAsksBeforeReplacing() {
+    QFETCH(bool, save);
+    QFETCH(bool, confirm);
+    QFETCH(QString, chosen);
+    QFETCH(bool, yes);
+    QFETCH(bool, again);
+    QFETCH(QString, result);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("gruppo.pro"));
+    prova::scrivi(existing.toStdString(), {1, 2, 3});
+    const QHash<QString, QString> paths = {{QStringLiteral("existing"), existing},
+                                           {QStringLiteral("new"), dir.filePath("nuovo.pro")},
+                                           {QStringLiteral("folder"), dir.path()}};
+    const QString second = dir.filePath(QStringLiteral("altro.pro"));
+    FileDialogSeam files;
+    BoxSeam boxes;
+    files.queueChoice(paths[chosen]);
+    if (again) files.queueChoice(second);
+    boxes.queueAnswer(yes ? Answer::Yes : Answer::No);
+    FileDialog dialog;
+    dialog.setTitle(QStringLiteral("Salva gruppo di pronostici"));
+    dialog.setFileName(QStringLiteral("proposto.pro"));
+    const auto overwrite = confirm ? FileDialog::Overwrite::Confirm : FileDialog::Overwrite::Allow;
+    const bool shown =
+        save ? dialog.showSave(overwrite) : dialog.show(FileDialog::Mode::Open, overwrite);
+    const QHash<QString, QString> results = {{QStringLiteral("first"), paths[chosen]},
+                                             {QStringLiteral("again"), second}};
+    QCOMPARE(shown, !result.isEmpty());
+    QCOMPARE(dialog.fileName(), shown ? results[result] : QStringLiteral("proposto.pro"));
+    QCOMPARE(files.requests().size(), 1); // one dialog, however many choices
+    QCOMPARE(boxes.texts(),
+             asked ? QStringList{replaceQuestion(QStringLiteral("gruppo.pro"))} : QStringList());
+    if (asked) {
+        const ShownBox& box = boxes.shown().constFirst();
+        QCOMPARE(box.title, QStringLiteral("Salva gruppo di pronostici"));
+        QCOMPARE(box.buttons, Buttons::YesNo);
+        QCOMPARE(box.icon, Icon::Exclamation);
+        QCOMPARE(box.defaultButton, Answer::No);
+    }
+    QCOMPARE(prova::leggi(existing.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
+}
+
 void TestSeams::popupTriggersTheQueuedEntry() {
     QMenu menu;
     menu.setObjectName(QStringLiteral("menuric"));
@@ -366,6 +446,50 @@ void TestSeams::realFileDialogNeverWaitsOnQtsSettings() {
     QVERIFY(!waited);
     if (fifo) QVERIFY(!fifo->aspettato());
     QCOMPARE(QFileInfo(lock).exists(), spoiled.startsWith(QLatin1String("lock")));
+}
+
+void TestSeams::realFileDialogAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("Qt asks; No leaves the dialog open") << true;
+    QTest::newRow("the caller asks its own question") << false;
+}
+
+// The real dialog, told to save over the file it proposes: Qt's question is answered No and
+// the dialog, still open, is cancelled.
+void TestSeams::realFileDialogAsksBeforeReplacing() {
+    QFETCH(bool, confirm);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("gruppo.pro"));
+    prova::scrivi(existing.toStdString(), {1, 2, 3});
+    FileDialog dialog;
+    dialog.setInitialFolder(dir.path());
+    dialog.setFileName(QStringLiteral("gruppo.pro"));
+    QStringList asked;
+    bool stayedOpen = false;
+    QTimer answer; // fires in the question's own loop, if there is one
+    answer.setSingleShot(true);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    QTimer::singleShot(0, this, [&] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        answer.start(0);
+        static_cast<QDialog*>(shown)->accept(); // as its Save button does
+        stayedOpen = shown->isVisible();
+        if (stayedOpen) shown->reject();
+    });
+    const bool chosen =
+        dialog.showSave(confirm ? FileDialog::Overwrite::Confirm : FileDialog::Overwrite::Allow);
+    QCOMPARE(chosen, !confirm);
+    QCOMPARE(stayedOpen, confirm);
+    QCOMPARE(asked,
+             confirm ? QStringList{replaceQuestion(QStringLiteral("gruppo.pro"))} : QStringList());
+    if (chosen) QCOMPARE(QFileInfo(dialog.fileName()), QFileInfo(existing));
+    QCOMPARE(prova::leggi(existing.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 void TestSeams::printerRecordsTheJob() {

@@ -6,6 +6,8 @@
 
 #include "pronostici.h"
 
+#include "desktop.h"
+
 #include "filepronostici.h"
 #include "grid.h"
 #include "textformat.h"
@@ -85,6 +87,7 @@ class TestPronostici : public prova::Provafinestre {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void apertura();
     void aggiunta_data();
     void aggiunta();
@@ -95,11 +98,19 @@ class TestPronostici : public prova::Provafinestre {
     void eliminazione();
     void salvataggioecaricamento();
     void nomeproposto();
+    void salvasulfiledellaclassifica_data();
+    void salvasulfiledellaclassifica();
     void filerifiutati_data();
     void filerifiutati();
     void filedellaclassifica();
     void vocieguida();
 };
+
+// Qt's own questions in Italian, as the program sets them up at its start.
+void TestPronostici::initTestCase() {
+    prova::Provafinestre::initTestCase();
+    QVERIFY(platform::setUpDesktop());
+}
 
 void TestPronostici::apertura() {
     prova::Programmadiprova p;
@@ -366,6 +377,45 @@ void TestPronostici::nomeproposto() {
         clic(&f, QString::fromLatin1(comando));
         QCOMPARE(finte.file.requests().last().fileName, QStringLiteral("gruppo.pro"));
     }
+}
+
+void TestPronostici::salvasulfiledellaclassifica_data() {
+    QTest::addColumn<bool>("si");
+    QTest::newRow("Sì: il gruppo lo sostituisce") << true;
+    QTest::newRow("No: il file resta com'era") << false;
+}
+
+// The ranking window's file of ten forecasts is proposed again by "Salva gruppo"; saving two
+// forecasts over it asks Qt's question first, and No leaves it byte for byte.
+void TestPronostici::salvasulfiledellaclassifica() {
+    QFETCH(bool, si);
+    prova::Programmadiprova p;
+    prova::Finte finte;
+    const QString nome = p.percorso(QStringLiteral("pronostico.pro"));
+    platform::FileDialog& d = platform::commonDialog(); // the ranking window chooses it...
+    d.setKind(QStringLiteral("pronostici"));
+    finte.file.queueChoice(nome);
+    QVERIFY(d.showSave());
+    std::vector<Pronostico> classifica; // ...and writes its ten forecasts
+    for (int n = 1; n <= 10; ++n)
+        classifica.push_back({"Ba", "01." + due(n + 1).toStdString(), "A"});
+    QVERIFY(scrivigruppo(nome.toStdString(), classifica));
+    const QByteArray prima = p.cartella.leggi(QStringLiteral("pronostico.pro"));
+    pronostici f(programma());
+    aggiungi(&f, {1}, QStringLiteral("7"), {1});
+    aggiungi(&f, {2}, QStringLiteral("8.9"), {2});
+    finte.file.queueChoice(nome); // Enter on the name proposed
+    finte.scatole.queueAnswer(si ? platform::Answer::Yes : platform::Answer::No);
+    clic(&f, QStringLiteral("Command7"));
+    QCOMPARE(finte.file.requests().last().fileName, QStringLiteral("pronostico.pro"));
+    QCOMPARE(finte.scatole.texts(), QStringList{"pronostico.pro esiste già.\nVuoi sostituirlo?"});
+    QCOMPARE(finte.scatole.shown().last().title, QStringLiteral("Salva gruppo di pronostici"));
+    QCOMPARE(finte.scatole.shown().last().defaultButton, platform::Answer::No);
+    if (si)
+        QCOMPARE(leggigruppo(nome.toStdString()),
+                 (std::vector<Pronostico>{{"Ba", "07", "M"}, {"Ca", "08.09", "A"}}));
+    else
+        QCOMPARE(p.cartella.leggi(QStringLiteral("pronostico.pro")), prima);
 }
 
 void TestPronostici::filerifiutati_data() {
