@@ -37,8 +37,8 @@ int passo(int p, int indice, int prima, int ultima) {
 std::optional<Datacercata> leggidatacercata(const std::string& risposta, int riferimento) {
     const double giorno = campo(risposta, 0, 2);
     const double mese = campo(risposta, 3, 2);
-    double anno = campo(risposta, 6, 4);
-    if (anno >= 0 && anno < 100) anno = annovicino(static_cast<int>(anno), riferimento);
+    // Four characters hold no number an int cannot.
+    const double anno = annovicino(static_cast<int>(campo(risposta, 6, 4)), riferimento);
     // Calendar carry moves the year by at most a few: beyond these bounds no date exists.
     const Data composta = Data::normalizzata(static_cast<int>(anno), static_cast<int>(mese),
                                              static_cast<int>(giorno));
