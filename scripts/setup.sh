@@ -7,6 +7,7 @@
 #   scripts/setup.sh sanitizers   everything into build-asan/ with clang, every library and test
 #                                 under AddressSanitizer and UndefinedBehaviorSanitizer (the
 #                                 first report ends the program), with the fuzz targets
+#   scripts/setup.sh packages     prints the Debian packages "programs" installs, and builds nothing
 # The first two share build/, in either order: "programs" configures it without the tests only
 # when it is new, and builds no more than the programs. BOLV_BUILD names another build folder;
 # BOLV_WERROR=ON makes every compiler warning an error, as CI builds.
@@ -15,43 +16,61 @@ cd "$(dirname "$0")/.."
 kind="${1:-plain}"
 
 # Building the programs (dpkg-dev gives the hardening flags), and what they use when they run:
-# Qt's SVG plugins, Qt's own translations, the Liberation fonts.
+# Qt's SVG plugins, Qt's own translations, the Liberation fonts; and file, without which cpack
+# cannot build the Debian package of the two.
 packages=(cmake ninja-build g++ qt6-base-dev dpkg-dev libqt6svg6 qt6-translations-l10n
-          fonts-liberation2)
+          fonts-liberation2 file)
 # The tests, the benchmarks and the package test; devscripts (its hardening-check) is
 # installed without its recommendations, which are many.
-tools=(qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev clang-format file
+tools=(qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev clang-format
        desktop-file-utils appstream locales lintian xvfb x11-utils)
 bare=(devscripts)
 case "$kind" in
     programs) tools=() bare=() ;;
     plain) ;;
     sanitizers) tools+=(clang libclang-rt-dev) ;;
-    *) echo "usage: scripts/setup.sh [programs|sanitizers]" >&2; exit 2 ;;
+    packages) printf '%s\n' "${packages[@]}"; exit 0 ;;
+    *) echo "usage: scripts/setup.sh [programs|sanitizers|packages]" >&2; exit 2 ;;
 esac
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-updated=""
-# needs [apt-get option...] -- package...: the packages not yet installed.
-needs() {
-    local options=()
-    while [ "$1" != -- ]; do options+=("$1"); shift; done
-    shift
-    local missing=() p
+# missing PACKAGE...: those not installed.
+missing() {
+    local p
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
+            echo "$p"
     done
-    [ ${#missing[@]} -gt 0 ] || return 0
-    [ -n "$updated" ] || { $sudo apt-get update -qq; updated=1; }
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${options[@]}" "${missing[@]}"
 }
-needs -- "${packages[@]}" "${tools[@]}"
-needs --no-install-recommends -- "${bare[@]}"
-# The Italian locale, under which test.sh runs every test a second time.
-if [ "$kind" != programs ] && ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
-    $sudo localedef -i it_IT -f UTF-8 it_IT.UTF-8
+# What only root can do: each command on a line, the packages missing and the Italian locale
+# (under which test.sh runs every test a second time).
+root_work=()
+mapfile -t wanted < <(missing "${packages[@]}" "${tools[@]}")
+mapfile -t wanted_bare < <(missing "${bare[@]}")
+if [ ${#wanted[@]} -gt 0 ] || [ ${#wanted_bare[@]} -gt 0 ]; then
+    root_work+=("apt-get update -qq")
+    [ ${#wanted[@]} -eq 0 ] || root_work+=("apt-get install -y -qq ${wanted[*]}")
+    [ ${#wanted_bare[@]} -eq 0 ] ||
+        root_work+=("apt-get install -y -qq --no-install-recommends ${wanted_bare[*]}")
 fi
+if [ "$kind" != programs ] && ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
+    root_work+=("localedef -i it_IT -f UTF-8 it_IT.UTF-8")
+fi
+sudo=()
+if [ ${#root_work[@]} -gt 0 ] && [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null; then
+        {
+            echo "What the build needs is not all installed, and only root can install it"
+            echo "(sudo is not installed). Run as root:"
+            printf '    %s\n' "${root_work[@]}"
+            echo "then run this command again."
+        } >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+for work in "${root_work[@]}"; do
+    # shellcheck disable=SC2086 # each line is a command of plain words
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive $work
+done
 
 if [ "$kind" = sanitizers ]; then
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
