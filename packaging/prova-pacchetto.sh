@@ -12,18 +12,26 @@
 #   and its window's WM_CLASS is the desktop file's StartupWMClass.
 # Last it installs the package with dpkg in another scratch root and removes it, as
 # "apt remove bolv" does: nothing of the package stays, and the user's data folder does.
-# It also checks what else leaves the build folder: cpack leaves the record of a
-# "cmake --install" (install_manifest.txt) as it was, both programs carry Debian's hardening
-# (hardening-check), and "cmake --install --prefix" installs them stripped, without what only
-# the package holds, and records what it wrote.
+# It builds the package with no program on the PATH but those of the packages run.sh installs
+# and of a bare Debian (its required packages), with what they depend on and recommend.
+# It also checks what else leaves the build folder: the record of a "cmake --install"
+# (install_manifest.txt, root's after "sudo cmake --install build") stays as it was, not even
+# rewritten, a test record standing for it where there is none; both programs carry Debian's
+# hardening (hardening-check); and the install script installs them stripped, or with their
+# debug information under -DCMAKE_INSTALL_DO_STRIP=OFF, without what only the package holds,
+# and records what it wrote.
 # Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY
 set -euo pipefail
 build="$1"
 probe="$2"
+source="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
 xserver=""
+manifest="$build/install_manifest.txt"
+planted=""
 cleanup() {
     [ -z "$xserver" ] || kill "$xserver" 2> /dev/null || true
+    [ -z "$planted" ] || rm -f "$manifest"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -35,13 +43,55 @@ for tool in lintian Xvfb xprop hardening-check; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
-manifest="$build/install_manifest.txt"
-# record: the manifest's checksum, or "none".
-record() { if [ -e "$manifest" ]; then sha256sum < "$manifest"; else echo none; fi; }
+if [ ! -e "$manifest" ]; then
+    : > "$manifest"
+    planted=1
+fi
+# record: the manifest's file, owner, mode, change time and checksum.
+record() { stat -c '%i %U %a %z' "$manifest" && sha256sum < "$manifest"; }
 recorded="$(record)"
-(cd "$build" && cpack -G DEB -B "$scratch/cpack" > "$scratch/cpack.log") || {
+
+# bare_path: a folder of links to the programs of the packages of a bare Debian and of those
+# run.sh installs, with all they depend on and recommend (apt installs what is recommended).
+bare_path() {
+    local seeds fields packages package list
+    seeds="$("$source/scripts/setup.sh" packages; echo apt)"
+    # shellcheck disable=SC2016 # dpkg-query's fields
+    fields='${db:Status-Abbrev}\t${Package}\t${Essential}\t${Priority}\t${Provides}\t'
+    # shellcheck disable=SC2016
+    fields+='${Pre-Depends}, ${Depends}, ${Recommends}\n'
+    packages="$(dpkg-query -W -f="$fields" |
+        awk -F '\t' -v seeds="$seeds" -f "$source/packaging/chiusura.awk")"
+    mkdir "$scratch/bare-bin"
+    for package in $packages; do
+        for list in /var/lib/dpkg/info/"$package".list /var/lib/dpkg/info/"$package":*.list; do
+            [ ! -e "$list" ] || cat "$list"
+        done
+    done | sed -E 's,^/(s?bin)/,/usr/\1/,' | grep -E '^/usr/s?bin/[^/]+$' |
+        sort -u > "$scratch/bare.files"
+    local entry real
+    for entry in /usr/bin/* /usr/sbin/*; do
+        real="$(readlink -f "$entry")"
+        if grep -qxF -e "$entry" -e "$real" "$scratch/bare.files"; then
+            ln -s "$real" "$scratch/bare-bin/$(basename "$entry")"
+        fi
+    done
+    echo "$scratch/bare-bin"
+}
+cpack="$(command -v cpack)"
+bare="$(bare_path)"
+for tool in bash cpack dpkg-shlibdeps; do
+    [ -e "$bare/$tool" ] || fail "$tool is not among the bare system's programs"
+done
+# lintian is installed for the tests only.
+[ ! -e "$bare/lintian" ] || fail "the bare system's programs hold the test tools"
+echo "cpack with the programs of $(wc -l < "$scratch/bare.files") files of the bare system"
+# CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF: cpack looks for its tools on that PATH alone, not in
+# /usr/bin whatever the PATH.
+(cd "$build" && PATH="$bare" "$cpack" -G DEB -B "$scratch/cpack" \
+    -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF > "$scratch/cpack.log") || {
     cat "$scratch/cpack.log"
-    exit 1
+    fail "cpack cannot build the package with only the programs' packages installed"
 }
 [ "$(record)" = "$recorded" ] || fail "cpack changed $manifest"
 deb="$(ls "$scratch"/cpack/*.deb)"
@@ -141,9 +191,11 @@ for program in Bolv cruciverba; do
     home="$scratch/home-x-$program"
     mkdir -p "$home"
     mkdir -m 700 "$home/run"
+    # Made before the program starts, so that the loop below can read it at once.
+    : > "$home/report"
     (cd "$scratch" && HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
         XDG_RUNTIME_DIR="$home/run" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-        LD_PRELOAD="$probe" exec timeout 120 "$root/usr/bin/$program" > "$home/report" 2>&1) &
+        LD_PRELOAD="$probe" exec timeout 120 "$root/usr/bin/$program" >> "$home/report" 2>&1) &
     pid=$!
     window=""
     for _ in $(seq 600); do
@@ -202,12 +254,25 @@ LC_ALL=C hardening-check --nocfprotection "$root/usr/bin/Bolv" || fail "Bolv is 
 LC_ALL=C hardening-check --nocfprotection --nofortify "$root/usr/bin/cruciverba" ||
     fail "cruciverba is not hardened"
 
-echo "--- cmake --install --prefix"
+echo "--- the install script"
+# As "cmake --install --prefix" runs it, but a copy that writes its record of what it wrote here,
+# not into the build folder.
+script="$(< "$build/cmake_install.cmake")"
+record_line="\"$build/\${CMAKE_INSTALL_MANIFEST}\""
+[[ "$script" == *"$record_line"* ]] ||
+    fail "the install script does not write its record where expected"
+printf '%s\n' "${script//"$record_line"/"\"$scratch/\${CMAKE_INSTALL_MANIFEST}\""}" \
+    > "$scratch/cmake_install.cmake"
+# install_into PREFIX [VARIABLE=VALUE...]: what the install script writes under PREFIX.
+install_into() {
+    local prefix="$1"
+    shift
+    cmake "${@/#/-D}" -DCMAKE_INSTALL_PREFIX="$prefix" -P "$scratch/cmake_install.cmake" \
+        > /dev/null || fail "the install script failed"
+}
 stage="$scratch/stage"
-[ ! -e "$manifest" ] || cp -p "$manifest" "$scratch/manifest"
-cmake --install "$build" --prefix "$stage" > /dev/null || fail "cmake --install failed"
-written="$(sort "$manifest")"
-if [ -e "$scratch/manifest" ]; then cp -p "$scratch/manifest" "$manifest"; else rm "$manifest"; fi
+install_into "$stage"
+written="$(sort "$scratch/install_manifest.txt")"
 for program in Bolv cruciverba; do
     file "$stage/bin/$program" | grep -q ', stripped' || fail "$program is installed unstripped"
 done
@@ -221,8 +286,16 @@ done
 [ ! -e "$stage/share/lintian" ] ||
     fail "cmake --install installs lintian's override, which only the package holds"
 [ "$written" = "$(find "$stage" -type f | sort)" ] ||
-    fail "install_manifest.txt is not what cmake --install wrote"
-echo "installed stripped, $(wc -l <<< "$written") files, as its manifest says"
+    fail "the install script's record is not what it wrote"
+echo "installed stripped, $(wc -l <<< "$written") files, as its record says"
+install_into "$scratch/stage-debug" CMAKE_INSTALL_DO_STRIP=OFF
+for program in Bolv cruciverba; do
+    file "$scratch/stage-debug/bin/$program" | grep -q ', with debug_info, not stripped' ||
+        fail "$program is stripped under CMAKE_INSTALL_DO_STRIP=OFF"
+done
+echo "with CMAKE_INSTALL_DO_STRIP=OFF: installed with the debug information"
+[ "$(record)" = "$recorded" ] || fail "$manifest changed"
+echo "$manifest is as it was: $(record | head -1)"
 
 echo "--- apt remove bolv"
 installed="$scratch/installed"
