@@ -37,7 +37,7 @@ QString estremo(const Stato& s, int d) {
            platform::formatDate(s.dateestrazioni[d], QStringLiteral("dd.mm.yy"));
 }
 
-QString oppure(const std::optional<double>& v, const char* schema) {
+QString oppure(const std::optional<Frazione>& v, const char* schema) {
     return v ? platform::formatNumber(*v, QString::fromLatin1(schema)) : QStringLiteral("---");
 }
 

@@ -23,12 +23,17 @@ int64_t numcombinazioni(int n, int k) {
     return static_cast<int64_t>(c);
 }
 
-double probabilita(int n, int k) {
+int64_t estrazionivincenti(int n, int k) {
     const int m = MinInt(5, static_cast<int16_t>(n));
     int64_t casi = 0;
     for (int j = k; j <= m; ++j)
         casi += numcombinazioni(90 - n, 5 - j) * numcombinazioni(n, j);
-    return static_cast<double>(casi) / static_cast<double>(numcombinazioni(90, 5));
+    return casi;
+}
+
+double probabilita(int n, int k) {
+    return static_cast<double>(estrazionivincenti(n, k)) /
+           static_cast<double>(numcombinazioni(90, 5));
 }
 
 double ciclicita(int n, int k) {

@@ -10,6 +10,8 @@ namespace bolv {
 
 // C(n, k) exactly in 64 bits.
 int64_t numcombinazioni(int n, int k);
+// How many of the C(90, 5) draws of a wheel hold at least k of n given numbers.
+int64_t estrazionivincenti(int n, int k);
 double probabilita(int n, int k);
 double ciclicita(int n, int k);
 

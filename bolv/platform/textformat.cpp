@@ -1,6 +1,7 @@
 #include "textformat.h"
 
 #include "data.h"
+#include "frazione.h"
 #include "testo.h"
 
 #include <algorithm>
@@ -102,6 +103,13 @@ std::string scaledDigits(Decimal d, int decimals) {
     return digits;
 }
 
+// The digits of |value|; empty for 0.
+std::string magnitudeDigits(qint64 value) {
+    // The magnitude in unsigned arithmetic: the smallest value has no positive counterpart.
+    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
+    return magnitude == 0 ? std::string() : std::to_string(magnitude);
+}
+
 // Digits of the whole value scaled by the pattern's decimal places, laid out by the pattern.
 QString layout(const std::string& scaled, bool negative, const Pattern& p, const QLocale& locale) {
     const std::string padded =
@@ -143,11 +151,15 @@ QString formatNumber(float value, const QString& pattern, const QLocale& locale)
     return formatSignificant(value, 7, pattern, locale);
 }
 
+QString formatNumber(const bolv::Frazione& value, const QString& pattern, const QLocale& locale) {
+    const Pattern p = parse(pattern);
+    const qint64 scaled = value.arrotondata(p.decimals);
+    return layout(magnitudeDigits(scaled), scaled < 0, p, locale);
+}
+
 QString formatInteger(qint64 value, const QString& pattern, const QLocale& locale) {
     const Pattern p = parse(pattern);
-    // The magnitude in unsigned arithmetic: the smallest value has no positive counterpart.
-    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
-    const std::string digits = magnitude == 0 ? std::string() : std::to_string(magnitude);
+    const std::string digits = magnitudeDigits(value);
     return layout(digits.empty() ? digits : digits + std::string(p.decimals, '0'), value < 0, p,
                   locale);
 }

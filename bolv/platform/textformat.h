@@ -10,7 +10,8 @@
 
 namespace bolv {
 struct Data;
-}
+struct Frazione;
+} // namespace bolv
 
 namespace platform {
 
@@ -29,6 +30,10 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
 // in single precision shows 0,18 with two decimals, as its text 0.175 says, where the same
 // value widened to a double (0.17499999701976776) would show 0,17.
 QString formatNumber(float value, const QString& pattern, const QLocale& locale = QLocale());
+// A ratio of whole numbers rounded exactly, half away from zero: 13/20 shows 0,7 with one
+// decimal, where 18.65 - 18 in binary (0.6499999999999986) shows 0,6.
+QString formatNumber(const bolv::Frazione& value, const QString& pattern,
+                     const QLocale& locale = QLocale());
 // The same patterns for a whole number, digit for digit (money, counts).
 QString formatInteger(qint64 value, const QString& pattern, const QLocale& locale = QLocale());
 // A text that is a number (blanks around it allowed) formatted by the pattern;

@@ -57,11 +57,16 @@ void chiudiestrazione(Esitoricerca& e, int d, bool uscita, bool contata) {
     e.ritardoattuale = 0;
 }
 
+// The theoretical cyclicity is 1 / probabilita over the wheels: the C(90, 5) draws of a wheel
+// over those that win, over the wheels. Its denominator is below C(90, 5) x 10, the
+// presences below 8000 draws x 10 wheels x C(5, 2): the cross products of the difference
+// stay below 2^49.
 void ciclicita(const Stato& s, const Combinazione& c, Esitoricerca& e) {
-    e.ciclicitateorica = bolv::ciclicita(static_cast<int>(c.numeri.size()), c.sorte) / c.numruote();
+    e.ciclicitateorica = {numcombinazioni(NUMERI, 5),
+                          estrazionivincenti(static_cast<int>(c.numeri.size()), c.sorte) *
+                              c.numruote()};
     if (e.presenze == 0) return;
-    e.ciclicitaeffettiva =
-        static_cast<double>(s.ultimaestrazione - e.inizioperiodo + 1) / e.presenze;
+    e.ciclicitaeffettiva = Frazione{s.ultimaestrazione - e.inizioperiodo + 1, e.presenze};
     e.scompenso = *e.ciclicitaeffettiva - e.ciclicitateorica;
 }
 

@@ -6,6 +6,7 @@
 // with none of them (Cagliari and Genova before 1939) neither raises nor closes a delay.
 #pragma once
 
+#include "frazione.h"
 #include "stato.h"
 
 #include <array>
@@ -45,19 +46,21 @@ struct Uscita {
 };
 
 struct Esitoricerca {
-    int64_t presenze = 0;                     // sorte-combinations of the numbers that came out
-    int ritardoattuale = 0;                   // draws counted since the last hit
-    int ritardomassimo = 0;                   // longest delay closed by a hit (see storicoassente)
-    int estrazionemassimo = 0;                // the draw that closed it; 0 with no hit
-    bool storicoassente = false;              // no hit at all: ritardomassimo is the window's span
-    int inizioperiodo = 0;                    // first draw of the span of the effective cyclicity
-    std::vector<Uscita> uscite;               // the listed hits, at most MAXRIGHEPRESENZE
-    bool oltre = false;                       // more hits than the list holds
-    std::vector<int> estrazioniuscita;        // the draws with a hit on any chosen wheel
-    std::vector<int> frequenzeritardi;        // hits closing a delay of each length (index)
-    double ciclicitateorica = 0;              // draws between wins on the chosen wheels
-    std::optional<double> ciclicitaeffettiva; // none with no presences
-    std::optional<double> scompenso;          // effective less theoretical
+    int64_t presenze = 0;              // sorte-combinations of the numbers that came out
+    int ritardoattuale = 0;            // draws counted since the last hit
+    int ritardomassimo = 0;            // longest delay closed by a hit (see storicoassente)
+    int estrazionemassimo = 0;         // the draw that closed it; 0 with no hit
+    bool storicoassente = false;       // no hit at all: ritardomassimo is the window's span
+    int inizioperiodo = 0;             // first draw of the span of the effective cyclicity
+    std::vector<Uscita> uscite;        // the listed hits, at most MAXRIGHEPRESENZE
+    bool oltre = false;                // more hits than the list holds
+    std::vector<int> estrazioniuscita; // the draws with a hit on any chosen wheel
+    std::vector<int> frequenzeritardi; // hits closing a delay of each length (index)
+    // The cyclicities and their difference are ratios of counts, kept exact: shown rounded,
+    // a tie rounds as one (373 / 20 - 18 is 0.65, shown 0,7).
+    Frazione ciclicitateorica;                  // draws between wins on the chosen wheels
+    std::optional<Frazione> ciclicitaeffettiva; // none with no presences
+    std::optional<Frazione> scompenso;          // effective less theoretical
 };
 
 // Scans the analysis window. The effective cyclicity runs from the first draw of the

@@ -35,7 +35,7 @@ QLabel* numero(QWidget* f, int w, int p) {
 }
 
 // Types the numbers, picks the sorte (1..5) and the wheels (1..10), presses "Elabora".
-void elabora(QWidget* f, const QString& numeri, int sorte, std::initializer_list<int> ruote) {
+void elabora(QWidget* f, const QString& numeri, int sorte, const QList<int>& ruote) {
     controllo<QLineEdit>(f, QStringLiteral("Text1"))->setText(numeri);
     controllo<QRadioButton>(f, nomecontrollo(QStringLiteral("Option1"), sorte - 1))
         ->setChecked(true);
@@ -81,6 +81,8 @@ class TestRicerca : public prova::Provafinestre {
     void elaborazione();
     void nessunauscita();
     void scompensoalpareggio();
+    void pareggiesatti_data();
+    void pareggiesatti();
     void inputrifiutato();
     void fermodietroilmessaggio_data();
     void fermodietroilmessaggio();
@@ -234,6 +236,53 @@ void TestRicerca::scompensoalpareggio() {
     QCOMPARE(risultato(&f, 4), QStringLiteral("18,00"));
     QCOMPARE(risultato(&f, 5), QStringLiteral("26,0"));
     QCOMPARE(risultato(&f, 6), QStringLiteral("8,0"));
+}
+
+void TestRicerca::pareggiesatti_data() {
+    QTest::addColumn<QString>("numeri");
+    QTest::addColumn<int>("sorte");
+    QTest::addColumn<QList<int>>("ruote");
+    QTest::addColumn<int>("ultima"); // the analysis window is 1..ultima
+    // "Presenze", "Ciclicità Teorica", "Ciclicità Media Effettiva", "Scompenso".
+    QTest::addColumn<QStringList>("valori");
+    // Found by an exact computation in fractions over the draws of the shipped archive; the
+    // difference of doubles showed the imbalance one tenth nearer zero.
+    const QList<int> bari{1}, baca{1, 2}, bacafi{1, 2, 3}, quattro{1, 3, 5, 7};
+    QTest::newRow("373 / 20 - 18 = 0,65")
+        << QStringLiteral("3") << 1 << bari << 373 << QStringList{" 20", "18,00", "18,7", "0,7"};
+    QTest::newRow("3751 / 220 - 18 = -0,95")
+        << QStringLiteral("1") << 1 << bari << 3751 << QStringList{" 220", "18,00", "17,1", "-1,0"};
+    QTest::newRow("two wheels: 189 / 20 - 9 = 0,45")
+        << QStringLiteral("1") << 1 << baca << 189 << QStringList{" 20", "9,00", "9,5", "0,5"};
+    QTest::newRow("three wheels: 119 / 20 - 6 = -0,05")
+        << QStringLiteral("1") << 1 << bacafi << 119 << QStringList{" 20", "6,00", "6,0", "-0,1"};
+    QTest::newRow("three wheels: 2178 / 360 - 6 = 0,05")
+        << QStringLiteral("2") << 1 << bacafi << 2178 << QStringList{" 360", "6,00", "6,1", "0,1"};
+    // 400,5 draws per ambo of two numbers, over four wheels: a tie of the theoretical one too.
+    QTest::newRow("ambo: 4059 / 40 - 801 / 8 = 1,35")
+        << QStringLiteral("1.2") << 2 << quattro << 4059
+        << QStringList{" 40", "100,13", "101,5", "1,4"};
+    QTest::newRow("cinquina of twelve: 3685 - 110983 / 8")
+        << QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12") << 5 << quattro << 7370
+        << QStringList{" 2", "13872,88", "3685,0", "-10187,9"};
+}
+
+// The cyclicities and the imbalance on a decimal tie round half away from zero, as the exact
+// ratios of counts they are.
+void TestRicerca::pareggiesatti() {
+    QFETCH(QString, numeri);
+    QFETCH(int, sorte);
+    QFETCH(QList<int>, ruote);
+    QFETCH(int, ultima);
+    QFETCH(QStringList, valori);
+    prova::Programmadiprova p(prova::archiviospedito());
+    Stato& s = programma();
+    QCOMPARE(s.numestrazioni, 7370);
+    s.ultimaestrazione = ultima;
+    ricerca f(s);
+    elabora(&f, numeri, sorte, ruote);
+    QCOMPARE((QStringList{risultato(&f, 0), risultato(&f, 4), risultato(&f, 5), risultato(&f, 6)}),
+             valori);
 }
 
 // A refused input says so; the list and the frequencies are emptied, the results stay.

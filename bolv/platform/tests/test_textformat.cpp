@@ -1,5 +1,6 @@
 // Number and date text in the Italian locale, and the fixed-pitch column layout.
 #include "data.h"
+#include "frazione.h"
 #include "textcolumns.h"
 #include "textformat.h"
 
@@ -98,6 +99,32 @@ TEST(TextFormat, NumberTextIsTheShortestDecimalTextRounded) {
         EXPECT_EQ(formatNumber(k.valore, QString::fromUtf8(k.schema), k.locale).toStdString(),
                   k.atteso)
             << k.valore << " " << k.schema << " " << k.locale.name().toStdString();
+}
+
+// A ratio of whole numbers rounds exactly: a tie half away from zero, however far the nearest
+// double falls from it.
+TEST(TextFormat, FractionRoundsExactly) {
+    struct Caso {
+        bolv::Frazione valore;
+        const char* schema;
+        const char* atteso;
+    } casi[] = {
+        {{13, 20}, "######0.0", "0,7"}, // 18.65 - 18 in binary: 0.6499999999999986
+        {{-13, 20}, "######0.0", "-0,7"},
+        {{-1, 20}, "######0.0", "-0,1"},
+        {{-1, 40}, "######0.0", "0,0"}, // rounds to zero: no sign
+        {{0, 1}, "######0.0", "0,0"},
+        {{0, 1}, "#,###", ""},
+        {{801, 8}, "#######0.00", "100,13"},
+        {{2, 3}, "0.00", "0,67"},
+        {{1234567, 2}, "#,##0.00", "617.283,50"},
+        {{-5, 2}, "#0", "-3"},
+        {{999999, 10000}, "##0.0", "100,0"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(formatNumber(c.valore, QString::fromUtf8(c.schema), italiano).toStdString(),
+                  c.atteso)
+            << c.valore.numeratore << "/" << c.valore.denominatore << " " << c.schema;
 }
 
 // A single-precision value rounds its own text (at most 7 digits), not the double it widens to.

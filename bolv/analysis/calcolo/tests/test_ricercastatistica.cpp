@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace bolv {
+
+void PrintTo(const Frazione& f, std::ostream* os) {
+    *os << f.numeratore << "/" << f.denominatore;
+}
+
 namespace {
 
 constexpr int BARI = 1, CAGLIARI = 2, VENEZIA = 10;
@@ -236,23 +243,23 @@ TEST(RicercaRoutine, Cyclicities) {
     const auto sololei = readinput("5", 1, ruote({CAGLIARI}));
     Esitoricerca e = ricercaroutine(s, *sololei);
     EXPECT_EQ(e.inizioperiodo, 7);
-    EXPECT_DOUBLE_EQ(e.ciclicitateorica, 18);
+    EXPECT_EQ(e.ciclicitateorica, (Frazione{18, 1}));
     ASSERT_TRUE(e.ciclicitaeffettiva);
-    EXPECT_DOUBLE_EQ(*e.ciclicitaeffettiva, (10 - 7 + 1) / 2.0);
-    EXPECT_DOUBLE_EQ(*e.scompenso, 2 - 18.0);
+    EXPECT_EQ(*e.ciclicitaeffettiva, (Frazione{10 - 7 + 1, 2}));
+    EXPECT_EQ(*e.scompenso, (Frazione{2 - 18, 1}));
     EXPECT_EQ(e.ritardomassimo, 2); // draws 8 and 9: before 7 there was no Cagliari
 
     // The window starts after the wheel's first draw: the span starts with the window.
     s.primaestrazione = 8;
     e = ricercaroutine(s, *sololei);
     EXPECT_EQ(e.inizioperiodo, 8);
-    EXPECT_DOUBLE_EQ(*e.ciclicitaeffettiva, 3.0);
+    EXPECT_EQ(*e.ciclicitaeffettiva, (Frazione{3, 1}));
 
     // Bari with it: drawn from the first draw; the theoretical cyclicity halves.
     s.primaestrazione = 1;
     e = ricercaroutine(s, *readinput("5", 1, ruote({BARI, CAGLIARI})));
     EXPECT_EQ(e.inizioperiodo, 1);
-    EXPECT_DOUBLE_EQ(e.ciclicitateorica, 9);
+    EXPECT_EQ(e.ciclicitateorica, (Frazione{9, 1}));
 
     // No chosen wheel ever drawn in the window: no span past its end, no presences.
     s.ultimaestrazione = 5;
@@ -260,6 +267,51 @@ TEST(RicercaRoutine, Cyclicities) {
     EXPECT_EQ(e.inizioperiodo, 1);
     EXPECT_FALSE(e.ciclicitaeffettiva);
     EXPECT_EQ(e.ritardoattuale, 0);
+}
+
+// The state over the shipped archive, read as start-up reads it.
+bool leggispedito(Stato& s, prova::Registratore& ui) {
+    s.cartellaprogramma = BOLV_DATA_DIR;
+    s.ui = &ui;
+    s.avvioincorso = true;
+    return elabora(s);
+}
+
+// Cyclicities and imbalances on a decimal tie, found by an exact computation in fractions over
+// the draws of the shipped archive: each is the exact ratio, which rounds as the tie it is
+// where the difference of doubles fell a hair short of it (0.65 held as 0.6499999999999986).
+TEST(RicercaRoutine, ExactTiesOnTheShippedArchive) {
+    prova::Registratore ui;
+    Stato s;
+    ASSERT_TRUE(leggispedito(s, ui));
+    ASSERT_EQ(s.numestrazioni, 7370);
+    struct Caso {
+        const char* testo;
+        int sorte;
+        std::array<bool, 10> ruote;
+        int ultima; // the analysis window is 1..ultima
+        int64_t presenze;
+        Frazione teorica, effettiva, scompenso;
+    };
+    const auto quattro = ruote({1, 3, 5, 7});
+    const Caso casi[] = {
+        {"3", 1, ruote({BARI}), 373, 20, {18, 1}, {373, 20}, {13, 20}},
+        {"1", 1, ruote({BARI}), 3751, 220, {18, 1}, {341, 20}, {-19, 20}},
+        {"1", 1, ruote({BARI, CAGLIARI}), 189, 20, {9, 1}, {189, 20}, {9, 20}},
+        {"1", 1, ruote({BARI, CAGLIARI, 3}), 119, 20, {6, 1}, {119, 20}, {-1, 20}},
+        {"2", 1, ruote({BARI, CAGLIARI, 3}), 2178, 360, {6, 1}, {121, 20}, {1, 20}},
+        {"1.2", 2, quattro, 4059, 40, {801, 8}, {4059, 40}, {27, 20}},
+        {"1.2.3.4.5.6.7.8.9.10.11.12", 5, quattro, 7370, 2, {110983, 8}, {3685, 1}, {-81503, 8}},
+    };
+    for (const Caso& c : casi) {
+        s.ultimaestrazione = c.ultima;
+        const auto e = ricercaroutine(s, *readinput(c.testo, c.sorte, c.ruote));
+        EXPECT_EQ(e.presenze, c.presenze) << c.testo << " " << c.ultima;
+        EXPECT_EQ(e.ciclicitateorica, c.teorica) << c.testo << " " << c.ultima;
+        ASSERT_TRUE(e.scompenso) << c.testo << " " << c.ultima;
+        EXPECT_EQ(*e.ciclicitaeffettiva, c.effettiva) << c.testo << " " << c.ultima;
+        EXPECT_EQ(*e.scompenso, c.scompenso) << c.testo << " " << c.ultima;
+    }
 }
 
 // Past the list's capacity every hit still counts, none is listed.
@@ -283,10 +335,7 @@ TEST(RicercaRoutine, HitsBeyondTheListStillCount) {
 TEST(RicercaRoutine, Number53OnVeneziaOnTheShippedArchive) {
     prova::Registratore ui;
     Stato s;
-    s.cartellaprogramma = BOLV_DATA_DIR;
-    s.ui = &ui;
-    s.avvioincorso = true;
-    ASSERT_TRUE(elabora(s));
+    ASSERT_TRUE(leggispedito(s, ui));
     ASSERT_EQ(s.primaestrazione, 1);
     ASSERT_EQ(s.ultimaestrazione, s.numestrazioni);
     const auto e = ricercaroutine(s, *readinput("53", 1, ruote({VENEZIA})));
