@@ -155,7 +155,10 @@ void TAboutBox::CreaAvviso() {
     Label4->setFont(arial);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The link follows the notice's last words, on the same line.
+    // The link follows the notice's last words, on their line: its text starts at that line's
+    // top and is as tall as its face needs. Its baseline is then lower than the notice's, as the
+    // face is larger; a baseline shared with the notice would lift its tall letters into the
+    // descents of the line before ("giocate.").
     const QFontMetrics misure(arial);
     const QString ultimaRiga = Avviso.section(QLatin1Char('\n'), -1);
     const int rigaFinale = Avviso.count(QLatin1Char('\n'));
@@ -167,8 +170,9 @@ void TAboutBox::CreaAvviso() {
     UrlLabel2->setURL(QLatin1String(HostProduttore));
     UrlLabel2->setShowPrefix(true);
     const int x = 8 + misure.horizontalAdvance(ultimaRiga + QLatin1Char(' '));
-    const int y = 234 + rigaFinale * misure.lineSpacing() + misure.ascent() - 16;
-    UrlLabel2->setGeometry(x, y, 623 - x, 22);
+    const int y = 234 + rigaFinale * misure.lineSpacing();
+    UrlLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    UrlLabel2->setGeometry(x, y, 623 - x, UrlLabel2->sizeHint().height());
 }
 
 void TAboutBox::CreaInvito() {

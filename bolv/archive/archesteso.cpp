@@ -6,13 +6,11 @@
 
 #include "grid.h"
 #include "keyboard.h"
-#include "windowregistry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -26,7 +24,6 @@ const QColor VERDE(0, 255, 0);
 constexpr int LARGHEZZADATA = 800;   // twips
 constexpr int LARGHEZZANUMERO = 240; // twips
 constexpr int ALTEZZA = 520;         // pixels
-constexpr int CORNICE = 16;          // room for a child window's frame, pixels
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -43,16 +40,13 @@ archesteso::archesteso(Stato& s) : Finestra(s, nomi::archesteso) {
 }
 
 QSize archesteso::sizeHint() const {
-    // Every column in view (the date, the 50 numbers, the scroll bar) where the main window's
-    // client area is wide enough; else as wide as it is, the grid scrolling the rest.
+    // Every column in view: the date, the 50 numbers and the scroll bar. The main window grows
+    // to hold it where the screen has room; where it has not, the grid scrolls the rest.
     int larghezza = 2 * esteso->frameWidth() + esteso->verticalScrollBar()->sizeHint().width() +
                     2 * layout()->contentsMargins().left();
     for (int c = 0; c < esteso->cols(); ++c)
         larghezza += esteso->columnWidth(c);
-    QSize misura(larghezza, ALTEZZA);
-    if (const QMdiArea* area = platform::registry().mdiArea())
-        misura = misura.boundedTo(area->viewport()->size() - QSize(CORNICE, 2 * CORNICE));
-    return misura;
+    return {larghezza, ALTEZZA};
 }
 
 // A width in twips that holds campione in the grid's font, and never less than twips: the

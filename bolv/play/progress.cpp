@@ -1,5 +1,6 @@
 #include "progress.h"
 
+#include "calcolovincite.h"
 #include "nomifinestre.h"
 
 #include "grid.h"
@@ -185,6 +186,9 @@ void progress::avvisa(Esitopiano esito, int ruote) {
         break;
     case Esitopiano::nonimpostati:
         testo = QStringLiteral("Il capitale e il guadagno minimo devono essere impostati.");
+        break;
+    case Esitopiano::importieccessivi:
+        testo = QString::fromLatin1(IMPORTITROPPOGRANDI); // as the winnings calculator says
         break;
     case Esitopiano::nonremunerativo:
         testo = QStringLiteral(

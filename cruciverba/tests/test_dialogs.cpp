@@ -1,6 +1,8 @@
 // The shops, help and about dialogs: the shops' page of each region, opened through a test double
-// of the desktop; the help link; the about box's credits, drawn from a seed the test gives.
+// of the desktop; the help link; the about box's credits, drawn from a seed the test gives; every
+// label's text whole, and the about box's link beside the notice's last words.
 
+#include "Ambiente.h"
 #include "AnimImage.h"
 #include "CalcoliCruciverba.h"
 #include "CreditsPanel.h"
@@ -14,12 +16,15 @@
 #include <QApplication>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <memory>
 
 using namespace cruciverba;
 
@@ -44,6 +49,13 @@ template <typename T> T* controllo(QWidget& finestra, const char* nome) {
     return trovato;
 }
 
+// The text a label shows, laid out as the label lays it out, within its rectangle.
+QRect testoDisposto(const QLabel& label) {
+    const int acapo = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
+    return QFontMetrics(label.font())
+        .boundingRect(label.contentsRect(), int(label.alignment()) | acapo, label.text());
+}
+
 } // namespace
 
 class TestDialogs : public QObject {
@@ -66,6 +78,9 @@ class TestDialogs : public QObject {
     void aboutHidesShownCredits_data();
     void aboutHidesShownCredits();
     void dialogSizes();
+    void labelsHoldTheirText_data();
+    void labelsHoldTheirText();
+    void aboutLinkBesideTheNotice();
     void mainWindowOpensEachDialog_data();
     void mainWindowOpensEachDialog();
     void shopsTellsWhenNoBrowser();
@@ -200,6 +215,63 @@ void TestDialogs::dialogSizes() {
     QCOMPARE(aiuto.windowTitle(), QStringLiteral("Aiuto"));
     QCOMPARE(chiSiamo.size(), QSize(631, 428));
     QCOMPARE(chiSiamo.windowTitle(), QStringLiteral("Chi siamo ?"));
+}
+
+void TestDialogs::labelsHoldTheirText_data() {
+    QTest::addColumn<DialogoCruciverba>("dialogo");
+    const std::pair<DialogoCruciverba, const char*> dialoghi[] = {
+        {DialogoCruciverba::Aiuto, "help"}, {DialogoCruciverba::ChiSiamo, "about"}};
+    for (auto [d, nome] : dialoghi)
+        QTest::newRow(nome) << d;
+}
+
+// Every line of every label whole, with the room its letters need below the baseline: no
+// descent of a "g" or a "p" is cut off at the label's edge. In the faces the program maps the
+// Windows ones to.
+void TestDialogs::labelsHoldTheirText() {
+    QFETCH(DialogoCruciverba, dialogo);
+    SostituisciCaratteri();
+    std::unique_ptr<QDialog> finestra;
+    if (dialogo == DialogoCruciverba::Aiuto)
+        finestra = std::make_unique<TAiutoDlg>();
+    else
+        finestra = std::make_unique<TAboutBox>();
+    QStringList tagliate;
+    for (const QLabel* label : finestra->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const QRect testo = testoDisposto(*label);
+        if (!label->contentsRect().contains(testo))
+            tagliate << QStringLiteral("%1: text %2x%3 at %4,%5 in %6x%7")
+                            .arg(label->objectName())
+                            .arg(testo.width())
+                            .arg(testo.height())
+                            .arg(testo.x())
+                            .arg(testo.y())
+                            .arg(label->contentsRect().width())
+                            .arg(label->contentsRect().height());
+    }
+    QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join(QLatin1Char('\n'))));
+}
+
+// The notice's last words are followed by the link, on their own line: the link's text starts
+// after them, stands on that line and reaches no higher than its top, so it neither floats
+// above it nor runs into the descents of the line before.
+void TestDialogs::aboutLinkBesideTheNotice() {
+    SostituisciCaratteri();
+    TAboutBox dialogo;
+    const auto* avviso = controllo<QLabel>(dialogo, "Label4");
+    const auto* collegamento = controllo<TUrlLabel>(dialogo, "UrlLabel2");
+    const QFontMetrics misure(avviso->font());
+    const QStringList righe = avviso->text().split(QLatin1Char('\n'));
+    const QRect blocco = testoDisposto(*avviso).translated(avviso->pos());
+    const int ultima = blocco.top() + (righe.size() - 1) * misure.lineSpacing();
+    const QRect link = testoDisposto(*collegamento).translated(collegamento->pos());
+    QVERIFY2(link.top() >= ultima && link.top() < ultima + misure.height(),
+             qPrintable(QStringLiteral("link's text from %1, the last line from %2 to %3")
+                            .arg(link.top())
+                            .arg(ultima)
+                            .arg(ultima + misure.height())));
+    QVERIFY(link.left() >= blocco.left() + misure.horizontalAdvance(righe.last()));
 }
 
 void TestDialogs::mainWindowOpensEachDialog_data() {

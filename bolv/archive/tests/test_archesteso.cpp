@@ -11,9 +11,12 @@
 #include "help.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -51,6 +54,8 @@ class TestArchesteso : public prova::Provafinestre {
     void anni();
     void griglia();
     void intestazioni();
+    void schermi_data();
+    void schermi();
     void evidenziato_data();
     void evidenziato();
     void archiviovuoto();
@@ -171,6 +176,44 @@ void TestArchesteso::intestazioni() {
             QVERIFY2(fuoriposto.isEmpty(), qPrintable(fuoriposto.join(u'\n')));
         }
     }
+}
+
+// The view opens from the menu in the main window at its first size. Where the screen has
+// room the main window grows until every wheel is in view, with no horizontal scroll bar; on a
+// smaller screen the view stays within the client area and its grid scrolls to Venezia. The
+// rows are for the screens ctest gives this test (see CMakeLists.txt); each runs on its own.
+void TestArchesteso::schermi_data() {
+    QTest::addColumn<QSize>("area"); // the screen's available area
+    QTest::addColumn<bool>("intera");
+    QTest::newRow("1920x1080, every wheel in view") << QSize(1920, 1048) << true;
+    QTest::newRow("1280x720, every wheel in view") << QSize(1280, 688) << true;
+    QTest::newRow("1024x768, the grid scrolls") << QSize(1024, 736) << false;
+}
+
+void TestArchesteso::schermi() {
+    QFETCH(QSize, area);
+    QFETCH(bool, intera);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    if (schermo.size() != area) QSKIP("a case for another screen");
+    prova::Avviato a;
+    QVERIFY(QTest::qWaitForWindowExposed(&a.m()));
+    a.voce("estrannomenu")->trigger();
+    QWidget* f = platform::registry().existing(QString::fromLatin1(nomi::archesteso));
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+    QVERIFY(schermo.contains(a.m().frameGeometry()));
+    const QWidget* cornice = platform::registry().frame(QString::fromLatin1(nomi::archesteso));
+    QVERIFY(a.m().area()->viewport()->rect().contains(cornice->geometry()));
+    platform::Grid* g = ::griglia(f);
+    QScrollBar* barra = g->horizontalScrollBar();
+    QCOMPARE(barra->isVisible(), !intera);
+    barra->setValue(barra->maximum());
+    const int venezia = g->columnViewportPosition(50) + g->columnWidth(50);
+    QVERIFY2(
+        venezia <= g->viewport()->width(),
+        qPrintable(
+            QStringLiteral("Venezia ends at %1 of %2").arg(venezia).arg(g->viewport()->width())));
+    if (intera) QCOMPARE(g->columnViewportPosition(0), 0);
 }
 
 void TestArchesteso::evidenziato_data() {

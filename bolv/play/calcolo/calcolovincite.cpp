@@ -12,6 +12,7 @@ namespace bolv {
 
 const char* const NOMISORTI[5] = {"Ambata", "Ambo", "Terno", "Quaterna", "Cinquina"};
 const char* const SORTIPLURALI[5] = {"Ambate", "Ambi", "Terni", "Quaterne", "Cinquine"};
+const char* const IMPORTITROPPOGRANDI = "Gli importi sono troppo grandi per il calcolo.";
 
 namespace {
 
@@ -25,7 +26,6 @@ const char* const SENZAPUNTATE = "Indicare le puntate.";
 const char* const NONMILLE = "Il totale deve essere un multiplo di 1.000.";
 const char* const NONDIECI = "Gli importi devono essere approssimati alle 10 lire.";
 const char* const NEGATIVI = "Gli importi non possono essere negativi.";
-const char* const TROPPOGRANDI = "Gli importi sono troppo grandi per il calcolo.";
 
 int giocabili(int giocati) {
     return giocati < 5 ? giocati : 5;
@@ -138,12 +138,12 @@ Calcolovincite calcolavincite(const std::array<float, 50>& tabella, int giocati,
     std::array<int64_t, 5> poste{};
     for (int i = 0; i < giocabili(giocati); ++i) {
         const auto v = importo(puntate[i]);
-        if (!v) return rifiuto(TROPPOGRANDI);
+        if (!v) return rifiuto(IMPORTITROPPOGRANDI);
         if (*v < 0) return rifiuto(NEGATIVI);
         poste[i] = *v;
     }
     const auto totale = totalepuntate(puntate, giocati);
-    if (!totale) return rifiuto(TROPPOGRANDI);
+    if (!totale) return rifiuto(IMPORTITROPPOGRANDI);
     if (*totale == 0) return rifiuto(SENZAPUNTATE);
     if (*totale % 1000 != 0) return rifiuto(NONMILLE);
     for (int64_t posta : poste)
@@ -156,14 +156,14 @@ Calcolovincite calcolavincite(const std::array<float, 50>& tabella, int giocati,
         if (k > giocati) continue;
         const auto v =
             prodottoesatto(vincitaunitaria(tabella, k, giocati), __int128{poste[i]} * conta, 1);
-        if (!v) return rifiuto(TROPPOGRANDI);
+        if (!v) return rifiuto(IMPORTITROPPOGRANDI);
         c.vincite[i] = *v;
         lorda += *v;
     }
     const __int128 netta = arrotondata(lorda * PAGATOPERCENTO, 100); // exactly
     const auto l = in64bit(lorda);
     const auto r = in64bit(netta - *totale);
-    if (!l || !r) return rifiuto(TROPPOGRANDI);
+    if (!l || !r) return rifiuto(IMPORTITROPPOGRANDI);
     c.lorda = *l;
     c.netta = static_cast<int64_t>(netta); // no larger than lorda
     c.risultato = *r;

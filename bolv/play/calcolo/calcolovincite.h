@@ -39,8 +39,10 @@ inline double fattoreguadagno(const std::array<float, 50>& tabella, int k, int n
 // exact binary value and rounded to the nearest lira, a half going to the even neighbour: a
 // stake's win is prodottoesatto(p, posta x combinations, 1), what it pays once the 3% is
 // withheld prodottoesatto(p, posta x 97, 100). nullopt beyond 64 bits or for a payout that
-// is no number.
+// is no number (an infinity among them): the check of the payout table that the calculator
+// and the stake progressions share, both then refusing with IMPORTITROPPOGRANDI.
 std::optional<int64_t> prodottoesatto(float pagamento, __int128 moltiplicatore, int divisore);
+extern const char* const IMPORTITROPPOGRANDI; // "Gli importi sono troppo grandi per il calcolo."
 
 // A single-precision value as the general conversion writes it: at most 7
 // significant digits, a blank in front when not negative, no leading zero

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace bolv {
 
@@ -19,36 +20,36 @@ struct Scommessa {
 
 // What a win pays: p x posta x 97 / 100, a tenth of it on all wheels, exactly, to the nearest
 // lira with halves to the even neighbour (terno on 10 numbers, all wheels, a stake of 1000:
-// 3637.5 lire, paid 3638). A win beyond 64 bits, from a payout beyond reason, counts as the
-// largest there is.
-int64_t vincita(const Scommessa& s, int64_t posta) {
-    return prodottoesatto(s.p, __int128{posta} * PAGATOPERCENTO, s.tutte ? 1000 : 100)
-        .value_or(INT64_MAX);
+// 3637.5 lire, paid 3638). None where the calculator refuses the payout too: a payout that is no
+// number, a win beyond 64 bits.
+std::optional<int64_t> vincita(const Scommessa& s, int64_t posta) {
+    return prodottoesatto(s.p, __int128{posta} * PAGATOPERCENTO, s.tutte ? 1000 : 100);
 }
 
 // The bets of a draw cost more than a win pays per lira: b > p x 97 / 100 (a tenth of it on
 // all wheels), compared exactly, as a float times 97 and a whole number times 1000 both fit a
-// double. A payout that is no number is refused too.
+// double.
 bool nonremunerativa(const Scommessa& s) {
     const double costo = static_cast<double>(s.b) * (s.tutte ? 1000 : 100);
-    return !(static_cast<double>(s.p) * PAGATOPERCENTO >= costo);
+    return static_cast<double>(s.p) * PAGATOPERCENTO < costo;
 }
 
-// Raises the stake of one draw until it meets its condition; false when the capital ends
-// first.
-bool pianificatappa(const Giocata& g, const Scommessa& s, int64_t giainvestito, bool recupero,
-                    Tappa& t) {
+// Raises the stake of one draw until it meets its condition: pronto, or why the plan ends.
+Esitopiano pianificatappa(const Giocata& g, const Scommessa& s, int64_t giainvestito, bool recupero,
+                          Tappa& t) {
     do {
         t.posta += PASSOPOSTA;
         t.investito = giainvestito + t.posta * s.b;
-        if (t.investito > g.capitale) return false;
-        t.vincita = vincita(s, t.posta);
+        if (t.investito > g.capitale) return Esitopiano::capitaleinsufficiente;
+        const auto v = vincita(s, t.posta);
+        if (!v) return Esitopiano::importieccessivi;
+        t.vincita = *v;
         t.utile = t.vincita - t.investito;
         t.utilepercento = static_cast<double>(t.utile) / static_cast<double>(t.investito);
     } while (recupero
                  ? t.utile < 0
                  : !(t.utilepercento >= g.guadagnopercento / 100 && t.utile >= g.guadagnominimo));
-    return true;
+    return Esitopiano::pronto;
 }
 
 } // namespace
@@ -60,6 +61,9 @@ Piano pianifica(const Giocata& g, const std::array<float, NUMVINCITE>& tabellavi
     const bool tutte = g.ruote == 10;
     const Scommessa s{vincitaunitaria(tabellavincite, g.sorte, g.numeri),
                       tutte ? g.bollette : g.bollette * g.ruote, tutte};
+    // A payout the calculator refuses is refused before its worth is weighed: the first stake's
+    // win tells, whatever the payout (no number, an infinity, one whose win passes 64 bits).
+    if (!vincita(s, PASSOPOSTA)) return {Esitopiano::importieccessivi, {}};
     if (nonremunerativa(s)) return {Esitopiano::nonremunerativo, {}};
 
     // Draw 1 always seeks the gain, also when every draw is a recovery draw.
@@ -68,8 +72,9 @@ Piano pianifica(const Giocata& g, const std::array<float, NUMVINCITE>& tabellavi
     int64_t investito = 0;
     for (int i = 1; i <= g.estrazionigioco; ++i) {
         Tappa t;
-        if (!pianificatappa(g, s, investito, i > guadagno, t))
-            return {Esitopiano::capitaleinsufficiente, {}};
+        if (const Esitopiano e = pianificatappa(g, s, investito, i > guadagno, t);
+            e != Esitopiano::pronto)
+            return {e, {}};
         investito = t.investito;
         piano.tappe.push_back(t);
     }

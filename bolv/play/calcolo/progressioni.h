@@ -41,6 +41,7 @@ enum class Esitopiano {
     capitaleeccessivo,     // above 1,000,000,000
     sortealta,             // more than the numbers played
     nonimpostati,          // capital or minimum gain 0
+    importieccessivi,      // a payout the winnings calculator refuses as well
     nonremunerativo,       // the bets of a draw cost more than a win pays per lira
     capitaleinsufficiente, // the stakes would pass the capital
 };
@@ -50,8 +51,10 @@ struct Piano {
     std::vector<Tappa> tappe; // draws 1..estrazionigioco, when pronto
 };
 
-// The checks in their order (capital ceiling, sorte, capital and gain set, bet worth
-// playing), then the plan. tabellavincite: the win per lira by sorte and numbers played.
+// The checks in their order (capital ceiling, sorte, capital and gain set, a payout the
+// calculator takes, bet worth playing), then the plan, which ends as the capital would be
+// passed or a win could not be computed. tabellavincite: the win per lira by sorte and numbers
+// played.
 Piano pianifica(const Giocata& g, const std::array<float, NUMVINCITE>& tabellavincite);
 
 } // namespace bolv

@@ -1,9 +1,10 @@
-// "Progressioni": the messages in their order, a plan in the grid, the recovery slider
-// following the draws to play, and "Stampa" only once there is a plan, to the printer or a
-// text file.
+// "Progressioni": the messages in their order, a payout table refused as the winnings
+// calculator refuses it, a plan in the grid, the recovery slider following the draws to play,
+// and "Stampa" only once there is a plan, to the printer or a text file.
 #include "archiviodiprova.h"
 #include "controlli.h"
 
+#include "calcvinc.h"
 #include "progress.h"
 
 #include "datifile.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
+#include <limits>
 
 using prova::controllo;
 using namespace bolv;
@@ -67,6 +70,8 @@ class TestProgress : public prova::Provafinestre {
     void apertura();
     void rifiutati_data();
     void rifiutati();
+    void tabellarifiutata_data();
+    void tabellarifiutata();
     void piano();
     void pareggi_data();
     void pareggi();
@@ -134,6 +139,35 @@ void TestProgress::rifiutati() {
     progress f(programma());
     elabora(&f, testi, cursori);
     QCOMPARE(scatole.texts(), QStringList{messaggio});
+    QCOMPARE(griglia(&f)->rows(), 2);
+    QCOMPARE(riga(&f, 1), QStringList(6, QString()));
+    QVERIFY(!controllo<QPushButton>(&f, QStringLiteral("Command3"))->isEnabled());
+}
+
+void TestProgress::tabellarifiutata_data() {
+    QTest::addColumn<float>("pagamento"); // ambata, one number
+    const float infinito = std::numeric_limits<float>::infinity();
+    QTest::newRow("1e16") << 1e16f;
+    QTest::newRow("3.4e38") << 3.4e38f;
+    QTest::newRow("infinity") << infinito;
+    QTest::newRow("minus infinity") << -infinito;
+    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN();
+}
+
+// A payout table "Calcolo Vincite" refuses for a stake of 1000 on ambata is refused by the plan
+// of that bet with the calculator's own message, and the grid and "Stampa" stay as they were.
+void TestProgress::tabellarifiutata() {
+    QFETCH(float, pagamento);
+    platform::BoxSeam scatole;
+    Programma p;
+    programma().tabellavincite[0] = pagamento;
+    calcvinc calcolatore(programma());
+    controllo<QLineEdit>(&calcolatore, QStringLiteral("Text1(0)"))->setText(QStringLiteral("1000"));
+    controllo<QPushButton>(&calcolatore, QStringLiteral("Command1"))->click();
+    QCOMPARE(scatole.texts(), QStringList{"Gli importi sono troppo grandi per il calcolo."});
+    progress f(programma());
+    elabora(&f, {"1000000", "1", "0"}, {});
+    QCOMPARE(scatole.texts(), QStringList(2, scatole.texts().front()));
     QCOMPARE(griglia(&f)->rows(), 2);
     QCOMPARE(riga(&f, 1), QStringList(6, QString()));
     QVERIFY(!controllo<QPushButton>(&f, QStringLiteral("Command3"))->isEnabled());

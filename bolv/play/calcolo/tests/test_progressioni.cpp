@@ -1,9 +1,11 @@
 // The stake progression planner over a table of bets: the refusals in their order, the
 // stakes of the gain and recovery draws, the tenth of the payout on all wheels, a win that is
-// exactly half a lira, and wins beyond 32 bits.
+// exactly half a lira, wins beyond 32 bits, and the payouts the winnings calculator refuses.
 #include "progressioni.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace bolv {
 namespace {
@@ -102,6 +104,37 @@ TEST(Progressioni, Plans) {
                 << c.nome << " draw " << i + 1;
             EXPECT_DOUBLE_EQ(t.utilepercento, double(t.utile) / double(t.investito));
         }
+    }
+}
+
+// A payout the winnings calculator refuses is refused here too, before the bet's worth is
+// weighed; a win that passes 64 bits later in the plan ends it the same way.
+TEST(Progressioni, PayoutsTheCalculatorRefuses) {
+    using enum Esitopiano;
+    constexpr float infinito = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* nome;
+        float pagamento; // ambata, one number
+        double minimo;   // the gain wanted
+        Esitopiano esito;
+    } casi[] = {
+        {"1e16: the first stake's win passes 64 bits", 1e16f, 1, importieccessivi},
+        {"3.4e38", 3.4e38f, 1, importieccessivi},
+        {"infinity", infinito, 1, importieccessivi},
+        {"minus infinity, before the bet's worth", -infinito, 1, importieccessivi},
+        {"no number, before the bet's worth", std::numeric_limits<float>::quiet_NaN(), 1,
+         importieccessivi},
+        {"9e15: a win of 8.73e18 lire still fits", 9e15f, 1, pronto},
+        {"9e15 and a gain no win reaches: the second stake's win passes 64 bits", 9e15f, 1e19,
+         importieccessivi},
+        {"a payout below the bet's cost", -5, 1, nonremunerativo},
+    };
+    for (const auto& c : casi) {
+        auto t = vincite();
+        t[0] = c.pagamento;
+        const Piano p = pianifica(giocata(1e9, c.minimo, 0, 1, 1, 1), t);
+        EXPECT_EQ(p.esito, c.esito) << c.nome;
+        EXPECT_EQ(p.tappe.empty(), c.esito != pronto) << c.nome;
     }
 }
 
