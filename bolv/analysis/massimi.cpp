@@ -338,6 +338,8 @@ void massimi::Command1_Click() {
     platform::setMousePointer(this, platform::Pointer::Hourglass);
     blocca(true);
     intestagriglia();
+    // The new ranking, and the groups it shows while it goes on, from its best down.
+    griglia->scrollToTop();
     classificate.clear();
     const std::optional<Impostazioni> imp = leggiimpostazioni();
     if (imp) {
