@@ -224,11 +224,14 @@ QWidget* massimi::costruiscietichette() {
     Label5 = etichetta(QStringLiteral("Label5"), {}, riquadro);
     Label7 = etichetta(QStringLiteral("Label7"), {}, riquadro);
     Label8 = etichetta(QStringLiteral("Label8"), {}, riquadro);
-    g->addWidget(Label6, 0, 0);
-    g->addWidget(Label4, 0, 1);
+    // The title, which grows by " - Tutte" and " (Ricerca non completata)", has a line of its
+    // own, and wraps rather than lose its end where even that is too narrow.
+    Label6->setWordWrap(true);
+    g->addWidget(Label6, 0, 0, 1, 2);
     g->addWidget(Label7, 1, 0);
     g->addWidget(Label8, 1, 1);
-    g->addWidget(Label5, 2, 0);
+    g->addWidget(Label4, 2, 0);
+    g->addWidget(Label5, 2, 1);
     return riquadro;
 }
 
@@ -335,6 +338,8 @@ void massimi::Command1_Click() {
     platform::setMousePointer(this, platform::Pointer::Hourglass);
     blocca(true);
     intestagriglia();
+    // The new ranking, and the groups it shows while it goes on, from its best down.
+    griglia->scrollToTop();
     classificate.clear();
     const std::optional<Impostazioni> imp = leggiimpostazioni();
     if (imp) {

@@ -53,6 +53,11 @@ platform::Grid* griglia(QWidget* f) {
     return controllo<platform::Grid>(f, QStringLiteral("griglia"));
 }
 
+// The first ranked row in view under the headings.
+int primavisibile(platform::Grid* g) {
+    return g->rowAt(g->rowHeight(0));
+}
+
 // What the window shows of its last run: the labels and every cell of the grid.
 QStringList mostrato(QWidget* f) {
     QStringList m;
@@ -134,6 +139,7 @@ class TestMassimi : public prova::Provafinestre {
     void riepilogo();
     void interrompi();
     void gruppiduranteilcorso();
+    void dallaprimariga();
     void duranteunaltrocorso();
     void stampa();
     void pronostici();
@@ -423,6 +429,33 @@ void TestMassimi::gruppiduranteilcorso() {
     QVERIFY(!mostrato.isEmpty());
     QCOMPARE(etichetta(w.f, "Label6"), QStringLiteral("Decine per terno (Ricerca non completata)"));
     QVERIFY(!griglia(w.f)->textMatrix(1, 1).isEmpty());
+}
+
+// The grid scrolled down to the last rows of a ranking: the next run shows its rows from the
+// first, while it goes on and once it has ended.
+void TestMassimi::dallaprimariga() {
+    Finestraaperta w(true);
+    platform::Grid* g = griglia(w.f);
+    // As on a laptop screen, the grid shows some of its rows.
+    QWidget* cornice = platform::registry().frame(QString::fromLatin1(nomi::massimi));
+    cornice->resize(cornice->width(), cornice->height() - 6 * g->rowHeight(1));
+    w.imposta(3, 0, 15, 0, {0});
+    w.elabora();
+    g->scrollToBottom();
+    QTRY_VERIFY(primavisibile(g) > 1);
+    w.imposta(10, 1, 15, 1, {10});
+    int durante = 0;
+    QTimer orologio;
+    connect(&orologio, &QTimer::timeout, w.f, [&] {
+        if (g->textMatrix(1, 1).isEmpty() || !pulsante(w.f, "Command6")->isEnabled()) return;
+        durante = primavisibile(g);
+        pulsante(w.f, "Command6")->click();
+    });
+    orologio.start(20);
+    w.elabora();
+    orologio.stop();
+    QCOMPARE(durante, 1);
+    QCOMPARE(primavisibile(g), 1);
 }
 
 // "Elabora" while another window computes is refused before it clears anything: the last
