@@ -69,13 +69,15 @@ bare_path() {
         done
     done | sed -E 's,^/(s?bin)/,/usr/\1/,' | grep -E '^/usr/s?bin/[^/]+$' |
         sort -u > "$scratch/bare.files"
-    local entry real
-    for entry in /usr/bin/* /usr/sbin/*; do
-        real="$(readlink -f "$entry")"
-        if grep -qxF -e "$entry" -e "$real" "$scratch/bare.files"; then
-            ln -s "$real" "$scratch/bare-bin/$(basename "$entry")"
-        fi
-    done
+    # Each program of the system beside the file it leads to (an alternative's link, a merged
+    # /bin), linked when either is one of those packages' files.
+    local entries=(/usr/bin/* /usr/sbin/*) entry real
+    realpath -m -- "${entries[@]}" | paste <(printf '%s\n' "${entries[@]}") - |
+        awk -F '\t' 'NR == FNR { held[$0]; next } ($1 in held) || ($2 in held)' \
+            "$scratch/bare.files" - |
+        while IFS=$'\t' read -r entry real; do
+            ln -s "$real" "$scratch/bare-bin/${entry##*/}"
+        done
     echo "$scratch/bare-bin"
 }
 cpack="$(command -v cpack)"
