@@ -120,6 +120,17 @@ Didascalia dietichetta(const QLabel& l) {
     return {l.text(), spazio, inchiostro(fm.boundingRect(spazio, modo, l.text()), fm, l.text())};
 }
 
+// Where a button's text with an icon as wide as icona before it stands, aligned as lato says
+// within spazio: the ink of the text.
+QRect allineato(const QWidget& w, const QString& testo, int icona, Qt::Alignment lato,
+                const QRect& spazio) {
+    QSize serve =
+        w.style()->itemTextRect(w.fontMetrics(), QRect(), Qt::TextShowMnemonic, true, testo).size();
+    serve.rwidth() += icona;
+    return inchiostro(QStyle::alignedRect(w.layoutDirection(), lato, serve, spazio),
+                      w.fontMetrics(), testo);
+}
+
 // A button draws its icon and its text side by side within the contents its style leaves.
 Didascalia dipulsante(const QAbstractButton& b) {
     QStyleOptionButton o;
@@ -134,14 +145,9 @@ Didascalia dipulsante(const QAbstractButton& b) {
                                          ? QStyle::SE_RadioButtonContents
                                          : QStyle::SE_CheckBoxContents;
     const QRect spazio = b.style()->subElementRect(parte, &o, &b);
-    QSize serve = b.style()
-                      ->itemTextRect(b.fontMetrics(), QRect(), Qt::TextShowMnemonic, true, b.text())
-                      .size();
-    if (!b.icon().isNull()) serve.rwidth() += b.iconSize().width() + 4;
+    const int icona = b.icon().isNull() ? 0 : b.iconSize().width() + 4;
     const Qt::Alignment lato = p ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-    return {b.text(), spazio,
-            inchiostro(QStyle::alignedRect(b.layoutDirection(), lato, serve, spazio),
-                       b.fontMetrics(), b.text())};
+    return {b.text(), spazio, allineato(b, b.text(), icona, lato, spazio)};
 }
 
 // A tool button that shows its text draws it within its frame, under or beside its icon.
@@ -155,13 +161,7 @@ Didascalia distrumento(const QToolButton& t) {
         spazio.setLeft(spazio.left() + t.iconSize().width() + 4);
         lato = Qt::AlignLeft | Qt::AlignVCenter;
     }
-    const QSize serve =
-        t.style()
-            ->itemTextRect(t.fontMetrics(), QRect(), Qt::TextShowMnemonic, true, t.text())
-            .size();
-    return {t.text(), spazio,
-            inchiostro(QStyle::alignedRect(t.layoutDirection(), lato, serve, spazio),
-                       t.fontMetrics(), t.text())};
+    return {t.text(), spazio, allineato(t, t.text(), 0, lato, spazio)};
 }
 
 // A group box draws its title where its style places it, which must lie within the box.
