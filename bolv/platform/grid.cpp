@@ -1,10 +1,13 @@
 #include "grid.h"
 
+#include "popupmenu.h"
+
 #include <QBrush>
 #include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -246,6 +249,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     setWordWrap(false);
     const char* const names[FixedParts] = {"fixedRows", "fixedCols", "fixedCorner"};
     for (int i = 0; i < FixedParts; ++i)
@@ -321,6 +325,12 @@ void Grid::placeFixedViews() {
 void Grid::updateGeometries() {
     QTableView::updateGeometries();
     placeFixedViews();
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (!to.isValid() || rows() <= fixedRows() || cols() <= fixedCols()) return to;
+    return model_->index(std::max(to.row(), fixedRows()), std::max(to.column(), fixedCols()));
 }
 
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -544,6 +554,22 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex i = indexAt(event->position().toPoint());
     QTableView::mouseDoubleClickEvent(event);
     if (i.isValid()) emit cellDoubleClicked(i.row(), i.column());
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex i = currentIndex();
+    const bool click = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+                       i.isValid() && i.row() >= fixedRows() && i.column() >= fixedCols();
+    if (!click) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    setCurrentCell(i.row(), i.column());
+    scrollTo(i);
+    const QRect cell = visualRect(i);
+    PopupPlace under(viewport()->mapToGlobal(cell.bottomLeft()));
+    emit cellPressed(i.row(), i.column(), Qt::LeftButton);
+    emit clicked(i);
 }
 
 int Grid::pixelsToTwips(int pixels) const {

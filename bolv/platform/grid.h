@@ -9,6 +9,13 @@
 // named "fixedRows", "fixedCols" and "fixedCorner", and lay out the same
 // column edges and row heights as the grid.
 //
+// From the keyboard the grid is one stop of its window's tab order: Tab and
+// Shift+Tab leave it for the next or the previous control, while the arrow
+// keys, Home, End, Page Up and Page Down move the current cell among the data
+// cells (never onto a fixed one, while there are data cells), and the space bar
+// clicks the current cell: cellPressed with the left button, then clicked, a
+// menu popped up then standing under the cell.
+//
 // Filling tens of thousands of cells one by one must not emit a signal per
 // cell: hold a Grid::Batch while filling and the view is told once at its end,
 // or hand all the texts of the rows over at once with fillRows.
@@ -178,7 +185,9 @@ class Grid : public QTableView {
     using QTableView::setSelection;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

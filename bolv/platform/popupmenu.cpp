@@ -7,6 +7,8 @@
 namespace platform {
 
 namespace {
+std::optional<QPoint> place; // set while a PopupPlace lives
+
 QAction* findAction(QMenu* menu, const QString& name) {
     for (QAction* a : menu->actions()) {
         if (a->objectName() == name) return a;
@@ -19,8 +21,10 @@ QAction* findAction(QMenu* menu, const QString& name) {
 
 QAction* popup(QMenu* menu) {
     if (!menu) return nullptr;
+    const QPoint at = place.value_or(QCursor::pos());
     if (PopupSeam* seam = PopupSeam::active()) {
         seam->menus_ << (menu->objectName().isEmpty() ? menu->title() : menu->objectName());
+        seam->places_ << at;
         if (seam->choices_.empty()) return nullptr;
         const QString name = seam->choices_.front();
         seam->choices_.pop_front();
@@ -28,7 +32,15 @@ QAction* popup(QMenu* menu) {
         if (chosen && chosen->isEnabled()) chosen->trigger();
         return chosen;
     }
-    return menu->exec(QCursor::pos());
+    return menu->exec(at);
+}
+
+PopupPlace::PopupPlace(QPoint global) : outer_(place) {
+    place = global;
+}
+
+PopupPlace::~PopupPlace() {
+    place = outer_;
 }
 
 } // namespace platform

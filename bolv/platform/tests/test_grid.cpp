@@ -1,10 +1,16 @@
 // The grid widget: its model, batch filling, filling whole rows, current cell
-// and selection, widths in twips, merged headings and sorting through the widget.
+// and selection, widths in twips, merged headings, sorting through the widget,
+// and its keys.
 #include "grid.h"
 #include "intestazioni.h"
+#include "popupmenu.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -35,6 +41,10 @@ class TestGrid : public QObject {
     void headingsStandOverTheirColumns();
     void sortThroughTheWidget();
     void cellPressReportsRowColumnAndButton();
+    void keysMoveAmongTheDataCells_data();
+    void keysMoveAmongTheDataCells();
+    void tabLeavesTheGrid();
+    void spaceClicksTheCurrentCell();
     void fixedCellsStayInView_data();
     void fixedCellsStayInView();
 };
@@ -399,6 +409,111 @@ void TestGrid::cellPressReportsRowColumnAndButton() {
     QCOMPARE(pressed.at(0).at(0).toInt(), 2);
     QCOMPARE(pressed.at(0).at(1).toInt(), 1);
     QCOMPARE(pressed.at(0).at(2).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+void TestGrid::keysMoveAmongTheDataCells_data() {
+    QTest::addColumn<QPoint>("from"); // column, row
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("to");
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+    QTest::newRow("down") << QPoint(2, 3) << int(Qt::Key_Down) << none << QPoint(2, 4);
+    QTest::newRow("right") << QPoint(2, 3) << int(Qt::Key_Right) << none << QPoint(3, 3);
+    QTest::newRow("up stays below the headings")
+        << QPoint(2, 1) << int(Qt::Key_Up) << none << QPoint(2, 1);
+    QTest::newRow("left stays right of the fixed column")
+        << QPoint(1, 3) << int(Qt::Key_Left) << none << QPoint(1, 3);
+    QTest::newRow("home") << QPoint(3, 5) << int(Qt::Key_Home) << none << QPoint(1, 5);
+    QTest::newRow("end") << QPoint(2, 5) << int(Qt::Key_End) << none << QPoint(4, 5);
+    QTest::newRow("ctrl+home") << QPoint(3, 5) << int(Qt::Key_Home) << ctrl << QPoint(1, 1);
+    QTest::newRow("ctrl+end") << QPoint(2, 5) << int(Qt::Key_End) << ctrl << QPoint(4, 39);
+    QTest::newRow("page up from near the top")
+        << QPoint(2, 3) << int(Qt::Key_PageUp) << none << QPoint(2, 1);
+    QTest::newRow("page down at the bottom")
+        << QPoint(2, 39) << int(Qt::Key_PageDown) << none << QPoint(2, 39);
+}
+
+// The arrows, Home, End and the page keys move the current cell, never onto the headings or
+// the fixed column, and select it.
+void TestGrid::keysMoveAmongTheDataCells() {
+    QFETCH(QPoint, from);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, to);
+    Grid grid;
+    grid.setRows(40);
+    grid.setCols(5);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setCurrentCell(from.y(), from.x());
+    QTest::keyClick(&grid, Qt::Key(key), modifiers);
+    QCOMPARE(QPoint(grid.col(), grid.row()), to);
+    QCOMPARE(grid.selectedRange().top, to.y());
+    QCOMPARE(grid.selectedRange().left, to.x());
+}
+
+// Tab and Shift+Tab take the focus to the controls beside the grid, whose current cell stays.
+void TestGrid::tabLeavesTheGrid() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* grid = new Grid(&window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    grid->setRows(10);
+    grid->setCols(4);
+    grid->setFixedRows(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(QPoint(grid->col(), grid->row()), QPoint(1, 1)); // the first data cell
+    grid->setCurrentCell(4, 2);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(QPoint(grid->col(), grid->row()), QPoint(2, 4));
+}
+
+// The space bar on the current cell reports a left-button press and a click there, as the
+// mouse would; a menu popped up then stands under the cell, and later ones at the mouse again.
+void TestGrid::spaceClicksTheCurrentCell() {
+    Grid grid;
+    grid.setRows(5);
+    grid.setCols(3);
+    grid.setFixedRows(1);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    PopupSeam menus;
+    QMenu menu;
+    QObject::connect(&grid, &Grid::cellPressed, &grid, [&menu] { popup(&menu); });
+    QSignalSpy pressed(&grid, &Grid::cellPressed);
+    QSignalSpy clicked(&grid, &QAbstractItemView::clicked);
+    grid.setSelection(2, 1, 3, 2);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).toInt(), 2);
+    QCOMPARE(pressed.at(0).at(1).toInt(), 1);
+    QCOMPARE(pressed.at(0).at(2).value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toModelIndex(), grid.model()->index(2, 1));
+    QCOMPARE(grid.selectedRange().bottom, 2); // a click selects just the cell
+    const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+    QCOMPARE(menus.places(), QList<QPoint>{grid.viewport()->mapToGlobal(cell.bottomLeft())});
+    popup(&menu);
+    QCOMPARE(menus.places().last(), QCursor::pos());
+    QTest::keyClick(&grid, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(pressed.count(), 1);
 }
 
 namespace {
