@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace platform {
@@ -101,6 +103,35 @@ class NumberTyping : public QObject {
     QElapsedTimer since_;
 };
 
+// The checked button of option's group that can take the focus instead of it, or null.
+QRadioButton* checkedBeside(const QRadioButton* option) {
+    if (option->isChecked() || !option->autoExclusive() || !option->parentWidget()) return nullptr;
+    const auto group =
+        option->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QRadioButton* other : group)
+        if (other->isChecked() && other->autoExclusive() && other->isEnabled() &&
+            other->isVisibleTo(option->parentWidget()))
+            return other;
+    return nullptr;
+}
+
+class CheckedOptionFocus : public QObject {
+  public:
+    explicit CheckedOptionFocus(QRadioButton* option) : QObject(option), option_(option) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return QObject::eventFilter(watched, event);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+        QRadioButton* checked = checkedBeside(option_);
+        if (!checked) return false;
+        checked->setFocus(reason);
+        return true;
+    }
+
+  private:
+    QRadioButton* option_;
+};
+
 } // namespace
 
 void onEscape(QWidget* window, std::function<void()> cancel) {
@@ -111,6 +142,10 @@ void selectNumbersByTyping(QComboBox* combo) {
     auto* typing = new NumberTyping(combo);
     combo->installEventFilter(typing);
     combo->view()->installEventFilter(typing);
+}
+
+void tabToCheckedOption(QRadioButton* option) {
+    option->installEventFilter(new CheckedOptionFocus(option));
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "lavorolungo.h"
 #include "occupato.h"
 
+#include "keyboard.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -119,6 +120,7 @@ QRadioButton* Finestra::opzione(const QString& base, int indice, const QString& 
                                 QWidget* padre) {
     auto* o = new QRadioButton(testo, contenitore(padre));
     o->setObjectName(nomecontrollo(base, indice));
+    platform::tabToCheckedOption(o);
     return o;
 }
 

@@ -63,6 +63,7 @@ class Finestra : public QWidget {
     QPushButton* pulsanteguida(const QString& nome, QWidget* padre = nullptr); // "?"
     QPushButton* pulsanteesci(const QString& nome, QWidget* padre = nullptr);  // "Esci"
     QCheckBox* casella(const QString& nome, const QString& testo, QWidget* padre = nullptr);
+    // The option buttons of one parent are a group: Tab into it lands on the checked one.
     QRadioButton* opzione(const QString& base, int indice, const QString& testo,
                           QWidget* padre = nullptr);
     QLineEdit* casellatesto(const QString& nome, QWidget* padre = nullptr);

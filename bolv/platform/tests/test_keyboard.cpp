@@ -1,10 +1,14 @@
-// The keys the windows share: Escape in a dialog, numbers typed in a list of numbers.
+// The keys the windows share: Escape in a dialog, numbers typed in a list of numbers, Tab into
+// a group of option buttons.
 #include "keyboard.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -33,6 +37,7 @@ class TestKeyboard : public QObject {
     void digitsTypedApartAreNumbersApart();
     void typedNumberInTheOpenList();
     void escapeCancels();
+    void tabLandsOnTheCheckedOption();
 
   private:
     int interval_ = 0;
@@ -126,6 +131,53 @@ void TestKeyboard::escapeCancels() {
     QTest::keyClick(list->view(), Qt::Key_Escape);
     QTRY_VERIFY(!list->view()->isVisible());
     QCOMPARE(cancelled, 2);
+}
+
+// Tab and Shift+Tab into a group land on its checked button, whichever button had the focus
+// last and however the choice changed; the arrows move the choice.
+void TestKeyboard::tabLandsOnTheCheckedOption() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* group = new QGroupBox(&window);
+    auto* options = new QVBoxLayout(group);
+    QRadioButton* option[3];
+    for (int i = 0; i < 3; ++i) {
+        option[i] = new QRadioButton(QString::number(i), group);
+        options->addWidget(option[i]);
+        tabToCheckedOption(option[i]);
+    }
+    auto* after = new QPushButton(QStringLiteral("Elabora"), &window);
+    auto* column = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(group),
+                       static_cast<QWidget*>(after)})
+        column->addWidget(w);
+    option[1]->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto tab = [](bool forward) {
+        QWidget* from = QApplication::focusWidget();
+        if (forward)
+            QTest::keyClick(from, Qt::Key_Tab);
+        else
+            QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+        return QApplication::focusWidget();
+    };
+
+    before->setFocus();
+    QCOMPARE(tab(true), option[1]);
+    QCOMPARE(tab(true), after);
+    QCOMPARE(tab(false), option[1]);
+    QTest::keyClick(option[1], Qt::Key_Down);
+    QVERIFY(option[2]->isChecked());
+    QCOMPARE(QApplication::focusWidget(), option[2]);
+    QCOMPARE(tab(false), before);
+    QCOMPARE(tab(true), option[2]);
+    option[0]->setChecked(true); // the program changes the choice
+    QCOMPARE(tab(true), after);
+    QCOMPARE(tab(false), option[0]);
+    QCOMPARE(tab(false), before);
+    QCOMPARE(tab(true), option[0]);
+    QVERIFY(option[0]->isChecked());
 }
 
 QTEST_MAIN(TestKeyboard)
