@@ -63,19 +63,19 @@ void terni::costruisci() {
     Line1->setFrameShape(QFrame::HLine);
     righe->addWidget(Line1, 10, 0, 1, 2);
 
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    for (QListWidget* l : {List1, List2})
-        l->setMinimumSize(190, 300);
-
+    // The tab order reads the columns from the left: the buttons, then the two lists.
     principale->addWidget(Frame1, 1, 0, 2, 1);
     principale->addWidget(pulsanteprincipale(pulsante(QStringLiteral("Command1"),
                                                       QStringLiteral("Elenca terni mai usciti   >"),
                                                       [this] { Command1_Click(); })),
                           3, 0);
     principale->addWidget(pulsanteguida(QStringLiteral("Command2")), 4, 0, Qt::AlignLeft);
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    for (QListWidget* l : {List1, List2})
+        l->setMinimumSize(190, 300);
     principale->addWidget(
         etichetta(QStringLiteral("Label3"), QStringLiteral("Lista terni mai usciti")), 0, 1);
     principale->addWidget(List2, 1, 1, 4, 1);

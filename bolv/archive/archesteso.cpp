@@ -70,18 +70,19 @@ void archesteso::costruisci() {
     for (int c = 1; c <= 50; ++c)
         esteso->setColWidth(c, numero);
 
-    Command1 =
-        pulsante(QStringLiteral("Command1"), QStringLiteral("<"), [this] { Command1_Click(); });
-    Command1->setToolTip(QStringLiteral("Indietro di un anno"));
-    Command2 =
-        pulsante(QStringLiteral("Command2"), QStringLiteral(">"), [this] { Command2_Click(); });
-    Command2->setToolTip(QStringLiteral("Avanti di un anno"));
+    // Made in the order of the row under the grid, which Tab follows.
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItem(QStringLiteral("Nessuno"));
     for (int n = 1; n <= 90; ++n)
         Combo1->addItem(qs(Str(n)));
     platform::selectNumbersByTyping(Combo1);
+    Command1 =
+        pulsante(QStringLiteral("Command1"), QStringLiteral("<"), [this] { Command1_Click(); });
+    Command1->setToolTip(QStringLiteral("Indietro di un anno"));
+    Command2 =
+        pulsante(QStringLiteral("Command2"), QStringLiteral(">"), [this] { Command2_Click(); });
+    Command2->setToolTip(QStringLiteral("Avanti di un anno"));
 
     auto* comandi = new QHBoxLayout;
     comandi->addWidget(etichetta(nomecontrollo(QStringLiteral("Label2"), 0),
