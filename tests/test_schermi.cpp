@@ -8,6 +8,7 @@
 // splash and the wait window show their captions whole with every text the program gives them.
 #include "archiviodiprova.h"
 #include "intestazioni.h"
+#include "tuttelefinestre.h"
 
 #include "interfacciafinestre.h"
 #include "messager.h"
@@ -341,38 +342,11 @@ void TestSchermi::finestre_data() {
     QTest::addColumn<QString>("voce");    // the menu entry that opens it
     QTest::addColumn<QString>("comando"); // the button of its first computation; none: its own
     QTest::addColumn<QString>("numeri");  // typed first into its "Text1"
-    const char* const righe[][4] = {
-        {nomi::massimi, "maxritmenu", "", ""}, // the long ranking, stopped during its run
-        {nomi::ricerca, "ricritmenu", "Command1", "7.18"},
-        {nomi::combinazioni, "combmenu", "", ""},
-        {nomi::capogioco, "capomenu", "Command1", ""},
-        {nomi::estrazionale, "riceestrazmenu", "Command1", ""},
-        {nomi::tabform, "gemmenu", "", ""},
-        {nomi::situ, "tabanamenu", "", ""},
-        {nomi::terni, "ternimenu", "Command1", ""},
-        {nomi::estratti, "ambmenu", "", ""},
-        {nomi::ambi, "tuttiambi_menu", "", ""},
-        {nomi::sincro, "sincromenu", "", ""},
-        {nomi::inserimento, "insmenu", "", ""},
-        {nomi::archivio2, "arcreadmenu", "", ""},
-        {nomi::archesteso, "estrannomenu", "", ""},
-        {nomi::vincite, "tabvinmenu", "", ""},
-        {nomi::calcvinc, "calcvincmenu", "Command1", ""},
-        {nomi::progress, "progress_menu", "Command1", ""},
-        {nomi::simul, "simulmenu", "Command1", ""},
-        {nomi::superena, "superformmenu", "", ""},
-        {nomi::pronostici, "pronomenu", "", ""},
-        {nomi::stampa, "stampamenu", "", ""},
-        {nomi::sistemi, "sistemimenu", "", ""},
-        {nomi::estremi, "inifinmenu", "", ""},
-        {nomi::info, "infarcmenu", "", ""},
-        {nomi::cfgform, "configmenu", "", ""},
-        {nomi::about, "Aboutmenu", "", ""},
-        {"guida", "indexmenu", "", ""}, // the help window, at its index
-    };
-    for (const auto& r : righe)
-        QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1])
-                            << QString::fromLatin1(r[2]) << QString::fromLatin1(r[3]);
+    for (const prova::Finestradaaprire& r : prova::tuttelefinestre)
+        QTest::newRow(r.nome) << QString::fromLatin1(r.nome) << QString::fromLatin1(r.voce)
+                              << QString::fromLatin1(r.comando) << QString::fromLatin1(r.numeri);
+    QTest::newRow("guida") << QStringLiteral("guida") << QStringLiteral("indexmenu") << QString()
+                           << QString(); // the help window, at its index
 }
 
 void TestSchermi::finestre() {

@@ -78,6 +78,7 @@ class WindowRegistry {
             name, [] { return new W; }, kind);
     }
     bool isDefined(const QString& name) const { return definitions_.contains(name); }
+    QStringList definedNames() const { return definitions_.keys(); }
 
     // The one window of that name, created hidden when not open; null when
     // the name is not defined.

@@ -1,0 +1,288 @@
+// Every window worked from the keyboard alone. In each window of Bolv, and in cruciverba's
+// window, Tab from the control that has the focus when the window opens visits every visible,
+// enabled control that takes the focus once (a grid once, a group of option buttons once, at
+// its checked button) and comes back to it; Shift+Tab walks the same round backwards. Three
+// everyday tasks done with keys only: reaching the hit list of "Ricerca Statistica", deleting
+// a draw in "Archivio Estrazioni", adding a forecast in "Gestore Pronostici".
+#include "archiviodiprova.h"
+#include "controlli.h"
+#include "tuttelefinestre.h"
+
+#include "Unit1.h"
+#include "grid.h"
+#include "messagebox.h"
+#include "stato.h"
+#include "windowregistry.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+
+using namespace bolv;
+
+namespace {
+
+QString chi(const QWidget* w) {
+    if (!w) return QStringLiteral("(nothing)");
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+// What a control is as a stop of the tab order: itself, or for an option button its group,
+// the buttons of one parent.
+const QObject* fermata(const QWidget* c) {
+    return qobject_cast<const QRadioButton*>(c) ? c->parentWidget() : c;
+}
+
+// A control of the window the Tab key must reach: shown, enabled, taking the focus by Tab and
+// not passing it to another. An option button counts whatever focus Qt leaves it, since its
+// group is reached through one of its buttons.
+bool prendetab(const QWidget* c, const QWidget* finestra) {
+    return c != finestra && finestra->isAncestorOf(c) && c->isVisibleTo(finestra) &&
+           c->isEnabled() && !c->focusProxy() &&
+           ((c->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton*>(c));
+}
+
+QSet<const QObject*> fermate(const QWidget* finestra) {
+    QSet<const QObject*> tutte;
+    for (const QWidget* c : finestra->findChildren<QWidget*>())
+        if (prendetab(c, finestra)) tutte << fermata(c);
+    return tutte;
+}
+
+// The first control of the window's tab order; null: none.
+const QObject* primafermata(QWidget* finestra) {
+    for (QWidget* c = finestra->nextInFocusChain(); c != finestra; c = c->nextInFocusChain())
+        if (prendetab(c, finestra)) return fermata(c);
+    return nullptr;
+}
+
+// The controls that have the focus after each of n presses of Tab (or Shift+Tab).
+QList<QWidget*> giro(int n, bool avanti) {
+    QList<QWidget*> visti;
+    for (int i = 0; i < n; ++i) {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco) break;
+        if (avanti)
+            QTest::keyClick(fuoco, Qt::Key_Tab);
+        else
+            QTest::keyClick(fuoco, Qt::Key_Backtab, Qt::ShiftModifier);
+        visti << QApplication::focusWidget();
+    }
+    return visti;
+}
+
+QString elenco(const QList<QWidget*>& controlli) {
+    QStringList nomi;
+    for (const QWidget* w : controlli)
+        nomi << chi(w);
+    return nomi.join(QStringLiteral(", "));
+}
+
+// What is wrong with the round of Tab (and of Shift+Tab) from the focus in finestra; empty:
+// nothing.
+QString tabulazione(QWidget* finestra) {
+    QWidget* primo = QApplication::focusWidget();
+    if (!primo || !finestra->isAncestorOf(primo))
+        return QStringLiteral("the focus is not in the window: ") + chi(primo);
+    const QSet<const QObject*> attese = fermate(finestra);
+    if (attese.isEmpty()) // a window of captions only holds the focus itself
+        return primo == finestra && giro(1, true) == QList<QWidget*>{finestra}
+                   ? QString()
+                   : QStringLiteral("the focus is on %1, not the window").arg(chi(primo));
+    const int n = int(attese.size());
+    const QList<QWidget*> avanti = giro(n, true);
+    QSet<const QObject*> raggiunte;
+    QStringList errori;
+    for (const QWidget* w : avanti) {
+        if (!w || !attese.contains(fermata(w)))
+            errori << QStringLiteral("Tab reached %1, not a stop of the window").arg(chi(w));
+        else if (raggiunte.contains(fermata(w)))
+            errori << QStringLiteral("Tab reached %1 twice").arg(chi(w));
+        const auto* opzione = qobject_cast<const QRadioButton*>(w);
+        if (opzione && !opzione->isChecked() && opzione->group() == nullptr)
+            for (const QRadioButton* b : opzione->parentWidget()->findChildren<QRadioButton*>(
+                     QString(), Qt::FindDirectChildrenOnly))
+                if (b->isChecked())
+                    errori << QStringLiteral("Tab reached %1, not the checked %2")
+                                  .arg(chi(opzione), chi(b));
+        raggiunte << fermata(w);
+    }
+    for (const QObject* o : attese)
+        if (!raggiunte.contains(o))
+            errori
+                << QStringLiteral("Tab never reached %1").arg(chi(qobject_cast<const QWidget*>(o)));
+    if (avanti.isEmpty() || avanti.last() != primo)
+        errori
+            << QStringLiteral("after %1 Tabs the focus is not back on %2").arg(n).arg(chi(primo));
+    if (!errori.isEmpty())
+        return errori.join(QLatin1Char('\n')) + QStringLiteral("\nTab: ") + elenco(avanti);
+    const QList<QWidget*> indietro = giro(n, false);
+    QList<QWidget*> atteso;
+    for (int i = n - 2; i >= 0; --i)
+        atteso << avanti[i];
+    atteso << primo;
+    if (indietro != atteso)
+        return QStringLiteral("Shift+Tab: ") + elenco(indietro) + QStringLiteral("\nexpected: ") +
+               elenco(atteso);
+    return {};
+}
+
+// The started program's main window made the active window, as the user finds it.
+bool attivo(const prova::Avviato& a) {
+    if (!a.programma) return false;
+    a.m().activateWindow();
+    return QTest::qWaitFor([&a] { return a.m().isActiveWindow(); });
+}
+
+// Presses Tab until the focus is on bersaglio: true when it gets there.
+bool tabfino(const QWidget* bersaglio) {
+    for (int volte = 0; volte < 200 && QApplication::focusWidget() != bersaglio; ++volte)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == bersaglio;
+}
+
+void digita(const QString& testo) {
+    QTest::keyClicks(QApplication::focusWidget(), testo);
+}
+
+void premi(Qt::Key tasto) {
+    QTest::keyClick(QApplication::focusWidget(), tasto);
+}
+
+} // namespace
+
+class TestTastiera : public prova::Provafinestre {
+    Q_OBJECT
+
+  private slots:
+    void ognifinestra();
+    void finestre_data();
+    void finestre();
+    void cruciverba();
+    void ricercaelista();
+    void cancellaestrazione();
+    void aggiungipronostico();
+};
+
+// The table below holds every window the program defines.
+void TestTastiera::ognifinestra() {
+    prova::Avviato a(false, prova::archiviospedito());
+    QVERIFY(a.programma);
+    QSet<QString> provate;
+    for (const prova::Finestradaaprire& r : prova::tuttelefinestre)
+        provate << QString::fromLatin1(r.nome);
+    for (const QString& nome : platform::registry().definedNames())
+        if (nome != QLatin1String(nomi::init))
+            QVERIFY2(provate.contains(nome), qPrintable(nome + QStringLiteral(" is not tried")));
+}
+
+void TestTastiera::finestre_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("numeri");
+    QTest::addColumn<QString>("primo"); // the control that has the focus first; "": the first
+    const auto primo = [](const char* nome) {
+        return nome == nomi::ricerca || nome == nomi::inserimento ? QStringLiteral("Text1")
+                                                                  : QString();
+    };
+    for (const prova::Finestradaaprire& r : prova::tuttelefinestre)
+        QTest::newRow(r.nome) << QString::fromLatin1(r.nome) << QString::fromLatin1(r.voce)
+                              << QString::fromLatin1(r.comando) << QString::fromLatin1(r.numeri)
+                              << primo(r.nome);
+}
+
+void TestTastiera::finestre() {
+    QFETCH(QString, finestra);
+    QFETCH(QString, voce);
+    QFETCH(QString, comando);
+    QFETCH(QString, numeri);
+    QFETCH(QString, primo);
+    prova::Finte finte;
+    prova::Avviato a(false, prova::archiviospedito());
+    QVERIFY(attivo(a));
+    a.voce("attambi_menu")->trigger();
+    a.voce("attterni_menu")->trigger();
+    QWidget* f = prova::apertada(a, voce, qPrintable(finestra));
+    QTRY_VERIFY(f->isAncestorOf(QApplication::focusWidget()));
+    const QObject* atteso = primo.isEmpty() ? primafermata(f) : f->findChild<QWidget*>(primo);
+    QVERIFY2(fermata(QApplication::focusWidget()) == (atteso ? atteso : f),
+             qPrintable(QStringLiteral("first focus: ") + chi(QApplication::focusWidget())));
+    if (!numeri.isEmpty()) prova::controllo<QLineEdit>(f, "Text1")->setText(numeri);
+    if (!comando.isEmpty()) prova::clic(f, comando);
+    const QString errori = tabulazione(f);
+    QVERIFY2(errori.isEmpty(), qPrintable(errori));
+}
+
+// cruciverba opens with the focus on its help button.
+void TestTastiera::cruciverba() {
+    cruciverba::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget*>(QStringLiteral("BitBtn3")));
+    const QString errori = tabulazione(&form);
+    QVERIFY2(errori.isEmpty(), qPrintable(errori));
+}
+
+// "Ricerca Statistica": the numbers typed, Enter searches, Tab reaches the hit list, whose
+// arrows go through the hits.
+void TestTastiera::ricercaelista() {
+    prova::Avviato a(false, prova::archiviospedito());
+    QVERIFY(attivo(a));
+    QWidget* f = prova::apertada(a, QStringLiteral("ricritmenu"), nomi::ricerca);
+    QTRY_COMPARE(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("Text1")));
+    digita(QStringLiteral("7.18"));
+    premi(Qt::Key_Return);
+    auto* lista = prova::controllo<QAbstractItemView>(f, QStringLiteral("List1"));
+    QCOMPARE(lista->model()->rowCount(), 180);
+    QVERIFY(tabfino(lista));
+    QCOMPARE(lista->currentIndex().row(), 0);
+    premi(Qt::Key_Down);
+    QCOMPARE(lista->currentIndex().row(), 1);
+}
+
+// "Archivio Estrazioni" opened with F5, the focus in its draw grid: Tab reaches "<", which shows
+// the draw before the last, then "Cancella Estrazione", which deletes it once confirmed.
+void TestTastiera::cancellaestrazione() {
+    prova::Avviato a;
+    prova::Finte finte;
+    QVERIFY(attivo(a));
+    const int numero = programma().numestrazioni;
+    QTest::keyClick(&a.m(), Qt::Key_F5);
+    QWidget* f = platform::registry().existing(QString::fromLatin1(nomi::archivio2));
+    QVERIFY(f);
+    QTRY_COMPARE(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("tabestr")));
+    QVERIFY(tabfino(f->findChild<QWidget*>(QStringLiteral("Command9(0)"))));
+    premi(Qt::Key_Space);
+    QVERIFY(tabfino(f->findChild<QWidget*>(QStringLiteral("Command4"))));
+    finte.scatole.queueAnswer(platform::Answer::Yes);
+    premi(Qt::Key_Space);
+    QVERIFY(finte.scatole.texts().first().endsWith(QStringLiteral("(n. %1)?").arg(numero - 1)));
+    QCOMPARE(programma().numestrazioni, numero - 1);
+}
+
+// "Gestore Pronostici", the focus in its empty grid: Tab to Bari and the space bar ticks it, Tab
+// to "Numeri" and "12.34" typed there, Tab to the ambo and ticked, Enter adds the forecast.
+void TestTastiera::aggiungipronostico() {
+    prova::Avviato a(false, prova::archiviospedito());
+    QVERIFY(attivo(a));
+    QWidget* f = prova::apertada(a, QStringLiteral("pronomenu"), nomi::pronostici);
+    auto* griglia = prova::controllo<platform::Grid>(f, QStringLiteral("Grid"));
+    QTRY_COMPARE(QApplication::focusWidget(), griglia);
+    QVERIFY(tabfino(f->findChild<QWidget*>(QStringLiteral("Check1(0)"))));
+    premi(Qt::Key_Space);
+    QVERIFY(tabfino(f->findChild<QWidget*>(QStringLiteral("Text1"))));
+    digita(QStringLiteral("12.34"));
+    QVERIFY(tabfino(f->findChild<QWidget*>(QStringLiteral("Check2(1)"))));
+    premi(Qt::Key_Space);
+    premi(Qt::Key_Return);
+    QCOMPARE(griglia->rows(), 2);
+    QCOMPARE(griglia->textMatrix(1, 0), QStringLiteral("Ba"));
+    QCOMPARE(griglia->textMatrix(1, 1), QStringLiteral("12.34"));
+}
+
+QTEST_MAIN(TestTastiera)
+#include "test_tastiera.moc"
