@@ -559,7 +559,7 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
 void Grid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex i = currentIndex();
     const bool click = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
-                       i.isValid() && i.row() >= fixedRows() && i.column() >= fixedCols();
+                       i.isValid() && !isFixed(content(), i.row(), i.column());
     if (!click) {
         QTableView::keyPressEvent(event);
         return;
