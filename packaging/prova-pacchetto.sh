@@ -152,7 +152,7 @@ reports+="$report"$'\n'
 user="$scratch/home/data/Bolv/Bolv"
 (cd "$user" && sha256sum -c --quiet "$scratch/shipped.sum") ||
     fail "the per-user folder does not hold the shipped data"
-# The copies of the shipped files (the folder holds the program's lock too).
+# The copies of the shipped files.
 while read -r _ name; do
     f="$user/${name#./}"
     [ "$(stat -c %A "$f")" = "-rw-------" ] || fail "the user's copy is not the user's: $f"

@@ -5,7 +5,8 @@
 // The main window shown means the program has started: what the user gets is printed (the
 // window's title and status-bar panels, the desktop file name, the texts of Qt's own file
 // dialog, the faces that stand for the fonts the layouts name, and the plugins, translations
-// and fonts loaded). On the offscreen platform the program then ends with 0; on X11 the test
+// and fonts loaded). On the offscreen platform the program then ends with 0, or runs on with
+// SONDA_RESTA set, holding what a running copy holds until the test ends it; on X11 the test
 // reads the window's properties and ends the program itself. Nothing after a minute ends it
 // with 3.
 #include <QApplication>
@@ -86,7 +87,11 @@ void report(QMainWindow* main) {
     reportDialog();
     reportFonts();
     reportLoaded();
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) finish(0);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (!qEnvironmentVariableIsSet("SONDA_RESTA")) finish(0);
+        std::fflush(stdout);
+        return;
+    }
     print("window id", QString::number(main->winId()));
     std::fflush(stdout);
 }

@@ -1,57 +1,45 @@
-// One running copy of the program per user, wherever it is started from. The lock is a
-// QLockFile beside what it guards: in the per-user data folder, which every start of the user
-// shares whatever its environment (a desktop session, a terminal without a runtime folder, a
-// job). Where that folder cannot hold it (read-only, full, not a folder, something else in
-// the lock's place) it goes to the runtime folder of this start, and a live copy's lock is
-// looked for in every place a start of the same user may have put one.
+// One running copy of the program per user, wherever it is started from. The lock is the
+// kernel's: an exclusive flock on the per-user data folder itself, opened for reading, which
+// every start of the user shares whatever its environment (a desktop session, a terminal
+// without a runtime folder, a job) and which can be locked even when it is read-only.
 //
-// A lock is judged as QLockFile judges it: it belongs to a live copy while the program that
-// wrote it, on this machine and since its last boot, still runs. A lock left by a copy that
-// crashed, was killed or lost power is taken over, even where its process id now belongs to
-// another program; age alone never makes a lock stale (a copy may run for days). With no
-// place able to hold a lock, the program starts without one.
+// The kernel drops the lock however the process ends (exit, crash, any signal, power cut), so
+// nothing stale is ever left to judge: no file is written, and whatever lies in the folder
+// (the lock files of an earlier release among them) is never read. The folder must be the
+// user's own and writable by no one else; the lock is held from a descriptor no started
+// program inherits. The folder is made private (rwx------), so that no other user can open
+// it to hold its lock. A folder that fails those checks, or cannot be locked at all (some
+// network file systems), is no other copy: the program starts without a lock.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <memory>
-
-class QLockFile;
 
 namespace platform {
 
-// Where a lock of the user's copies may stand, in order: the per-user data folder, the
-// runtime folder of this start, then the runtime folders another start of the same user may
-// have been given (the system's for the user, and Qt's own under the temporary folders).
-QStringList lockFolders();
-
-// Whether the lock at path was written by a copy that still runs: the same program, on this
-// machine (or on another one, which cannot be asked), since its last boot.
-bool heldByALiveCopy(const QString& path);
+// The folder whose lock marks a running copy: the per-user data folder.
+QString lockFolder();
 
 class SingleInstance {
   public:
     enum class Outcome {
-        Only,        // the lock is held until destruction, then removed
-        AnotherRuns, // a live copy holds one
-        Unlocked,    // no folder could hold a lock: this copy runs without one
+        Only,        // the lock is held until destruction, or the process's end
+        AnotherRuns, // another process holds it
+        Unlocked,    // the folder cannot be locked: this copy runs without a lock
     };
 
-    // folders: where the lock may stand, in order (empty: lockFolders()).
-    explicit SingleInstance(const QString& name = QStringLiteral("bolv"),
-                            const QStringList& folders = {});
+    // folder: the folder to lock (empty: lockFolder()); made, private, when missing.
+    explicit SingleInstance(const QString& folder = {});
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
+    // Never waits: the lock is taken at once or not at all.
     Outcome acquire();
-    // The lock held, else where it was first sought.
-    QString lockPath() const;
+    QString folder() const { return folder_; }
 
   private:
-    bool take(const QString& path);
-    bool isOwn(const QString& path) const;
-
-    QStringList paths_; // the lock's path in each folder, in order
-    std::unique_ptr<QLockFile> lock_;
+    QString folder_;
+    int descriptor_ = -1; // the locked folder's, while held
 };
 
 } // namespace platform

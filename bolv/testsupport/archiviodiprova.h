@@ -125,7 +125,7 @@ struct Avviato {
         if (inserimento)
             platform::registry().define(QString::fromLatin1(bolv::nomi::inserimento),
                                         [] { return new QWidget; });
-        programma = bolv::avvia(bolv::programma(), {p.cartella.radice(), {blocchi.path()}});
+        programma = bolv::avvia(bolv::programma(), {p.cartella.radice(), blocchi.path()});
     }
     bolv::bolvmain& m() const { return programma->principale(); }
     QAction* voce(const char* nome) const { return m().voce(QString::fromLatin1(nome)); }

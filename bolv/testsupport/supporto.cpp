@@ -6,15 +6,19 @@
 #include <iterator>
 #include <numeric>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include <csignal>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -114,6 +118,53 @@ Fifo::~Fifo() {
     }
     cv.notify_all();
     guardia.join();
+}
+
+bool bloccata(const fs::path& p) {
+    struct stat info;
+    if (::stat(p.c_str(), &info) != 0) return false;
+    char nodo[64];
+    std::snprintf(nodo, sizeof nodo, "%02x:%02x:%llu", ::major(info.st_dev), ::minor(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino));
+    std::ifstream elenco("/proc/locks");
+    std::string riga;
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953073 0 EOF"; a waiter's line has "->".
+    while (std::getline(elenco, riga)) {
+        std::istringstream campi(riga);
+        std::string numero, tipo, modo, accesso, pid, dove;
+        campi >> numero >> tipo >> modo >> accesso >> pid >> dove;
+        if (tipo == "FLOCK" && accesso == "WRITE" && dove == nodo) return true;
+    }
+    return false;
+}
+
+Bloccante::Bloccante(const fs::path& cartella) {
+    pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+        ::execlp("sh", "sh", "-c", "exec 9<\"$1\" && flock -n 9 && exec sleep 600", "sh",
+                 cartella.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (int i = 0; i < 1000 && !tenuto_; ++i) {
+        tenuto_ = bloccata(cartella);
+        if (!tenuto_ && ::waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1; // it could not lock the folder, and has ended
+            return;
+        }
+        if (!tenuto_) ::usleep(10000);
+    }
+}
+
+Bloccante::~Bloccante() {
+    uccidi();
+}
+
+void Bloccante::uccidi() {
+    if (pid < 0) return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
 }
 
 Discopieno::Discopieno(long long limite) : gestore(std::signal(SIGXFSZ, SIG_IGN)) {

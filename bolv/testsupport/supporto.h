@@ -69,6 +69,28 @@ class Fifo {
     std::thread guardia;
 };
 
+// Whether some process holds the kernel's exclusive lock (flock) on a file or folder, as
+// /proc/locks lists them.
+bool bloccata(const std::filesystem::path& p);
+
+// Another program holding the kernel's lock on a folder while it lives: a shell opens the
+// folder, util-linux's flock locks it, and the shell becomes sleep, which keeps it. Made, the
+// lock is held (or tenuto() is false when it could not be had); uccidi() ends the program with
+// SIGKILL, as a crash would, and waits for it.
+class Bloccante {
+  public:
+    explicit Bloccante(const std::filesystem::path& cartella);
+    ~Bloccante();
+    Bloccante(const Bloccante&) = delete;
+    Bloccante& operator=(const Bloccante&) = delete;
+    bool tenuto() const { return tenuto_; }
+    void uccidi();
+
+  private:
+    int pid = -1;
+    bool tenuto_ = false;
+};
+
 // While it lives, no file of this process can grow past limite bytes: a write
 // beyond it fails as on a full disk (even for root), without the signal that
 // would otherwise end the process.

@@ -133,8 +133,7 @@ bool inizializza(Stato& s, bolvmain& m) {
 }
 
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
-    auto istanza = std::make_unique<platform::SingleInstance>(QStringLiteral("bolv"),
-                                                              parametri.cartelleblocco);
+    auto istanza = std::make_unique<platform::SingleInstance>(parametri.cartellablocco);
     if (istanza->acquire() == platform::SingleInstance::Outcome::AnotherRuns) {
         platform::messageBox(ISTANZADOPPIA, platform::Buttons::Ok, platform::Icon::Critical,
                              TITOLOISTANZADOPPIA);

@@ -6,7 +6,6 @@
 #include "stato.h"
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace platform {
@@ -20,9 +19,9 @@ class Interfacciafinestre;
 
 struct Parametriavvio {
     QString cartella; // the data folder
-    // Where the single-instance lock may live, in order (empty: platform::lockFolders(), the
-    // per-user data folder first).
-    QStringList cartelleblocco;
+    // The folder whose lock marks the running copy (empty: platform::lockFolder(), the per-user
+    // data folder).
+    QString cartellablocco;
     // The data folder is the per-user one of an installed program, hidden from the user: the
     // file dialogs start in the user's documents folder instead of it.
     bool cartellautente = false;
@@ -59,8 +58,9 @@ class Bolvavviato {
 // Runs the start-up on s. Null when it ended the program: another copy is running, the
 // per-user data folder could not be filled, a data file is missing or has the wrong size, or
 // a file could not be read; its message has been shown and nothing has been written. A
-// single-instance lock that no folder can hold is no reason to stop: the program starts. Once the
-// data files are found, what interrupted writes left beside them is removed (pulisciavanzidati).
+// single-instance lock that cannot be taken at all is no reason to stop: the program starts. Once
+// the data files are found, what interrupted writes left beside them is removed
+// (pulisciavanzidati).
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri);
 
 // Reads "bolv.cfg" and applies it to the program and the main window. False when the file

@@ -1,5 +1,6 @@
-// One running copy per user: a second is refused, a crashed one never blocks, and a folder
-// that cannot hold the lock is no other copy.
+// One running copy per user, on the kernel's lock of the per-user data folder: a second copy is
+// refused while the first lives and let in the moment it ends, however it ends; a folder
+// another user owns or can write is never used.
 #include "singleinstance.h"
 
 #include "supporto.h"
@@ -7,12 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSysInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,154 +20,126 @@ namespace {
 
 using Outcome = SingleInstance::Outcome;
 
+std::filesystem::path fs(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
     QTemporaryDir dir;
-    auto first = std::make_unique<SingleInstance>(QStringLiteral("bolv"), QStringList{dir.path()});
+    auto first = std::make_unique<SingleInstance>(dir.path());
     ASSERT_EQ(first->acquire(), Outcome::Only);
-    SingleInstance second(QStringLiteral("bolv"), {dir.path()});
+    SingleInstance second(dir.path());
     EXPECT_EQ(second.acquire(), Outcome::AnotherRuns);
     first.reset();
     EXPECT_EQ(second.acquire(), Outcome::Only);
 }
 
-TEST(SingleInstance, LockLeftByACrashedCopyIsTakenOver) {
+// The lock is the kernel's: another program holding it refuses the start, and once that
+// program is killed (nothing of it runs a destructor) the next start is let in at once.
+TEST(SingleInstance, AProcessKilledLeavesNoLockBehind) {
     QTemporaryDir dir;
-    const QString path = SingleInstance(QStringLiteral("bolv"), {dir.path()}).lockPath();
-    // A child takes the lock and dies without releasing it, as a crash would.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto* lock = new QLockFile(path); // never destroyed: the lock stays
-        _exit(lock->tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFile::exists(path));
+    prova::Bloccante other(fs(dir.path()));
+    ASSERT_TRUE(other.tenuto());
+    SingleInstance instance(dir.path());
+    EXPECT_EQ(instance.acquire(), Outcome::AnotherRuns);
+    other.uccidi();
+    EXPECT_EQ(instance.acquire(), Outcome::Only);
+}
 
-    SingleInstance next(QStringLiteral("bolv"), {dir.path()});
+// A program started by a running copy (the system-information tool) may outlive it: it must
+// not keep the copy's lock.
+TEST(SingleInstance, AProgramItStartsDoesNotInheritTheLock) {
+    QTemporaryDir dir;
+    auto running = std::make_unique<SingleInstance>(dir.path());
+    ASSERT_EQ(running->acquire(), Outcome::Only);
+    const pid_t started = ::fork();
+    ASSERT_GE(started, 0);
+    if (started == 0) {
+        ::execlp("sleep", "sleep", "600", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Until it runs sleep: before, it is this program's fork, which shares all it has open.
+    QFile name(QStringLiteral("/proc/%1/comm").arg(started));
+    for (int i = 0; i < 500 && name.open(QIODevice::ReadOnly) && name.readAll() != "sleep\n"; ++i) {
+        name.close();
+        ::usleep(10000);
+    }
+    running.reset();
+    SingleInstance next(dir.path());
     EXPECT_EQ(next.acquire(), Outcome::Only);
+    ::kill(started, SIGKILL);
+    ::waitpid(started, nullptr, 0);
 }
 
-// A lock is a live copy's while the program that wrote it, on this machine and since its last
-// boot, still runs; a process id alone proves nothing once its copy has gone (after a crash
-// or a reboot it may belong to any program).
-TEST(SingleInstance, ALockIsJudgedAsQLockFileJudgesIt) {
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    const QString host = QSysInfo::machineHostName();
-    const QString machine = QString::fromUtf8(QSysInfo::machineUniqueId());
-    const QString boot = QString::fromUtf8(QSysInfo::bootUniqueId());
-    // Another program, running for the whole test.
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    const QString exe = QStringLiteral("/proc/%1/exe").arg(other);
-    for (int i = 0; i < 500 && QFileInfo(exe).symLinkTarget() == self; ++i)
-        usleep(10000); // until it runs sleep, no longer a copy of this program
-    // A process that has ended, its id not yet reused.
-    const pid_t gone = fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const QString me = QString::number(getpid());
-    const struct {
-        const char* name;
-        QString text;
-        bool live;
-    } cases[] = {
-        {"this program, running", me + "\n" + self + "\n" + host + "\n" + machine + "\n" + boot,
-         true},
-        {"this program by its name alone", me + "\n" + QFileInfo(self).fileName() + "\n" + host,
-         true},
-        {"a process that has ended", QString::number(gone) + "\nBolv\n" + host, false},
-        {"another program's process", QString::number(other) + "\nBolv\n" + host, false},
-        {"another program's, with the machine and boot",
-         QString::number(other) + "\nBolv\n" + host + "\n" + machine + "\n" + boot, false},
-        {"written before the last boot",
-         me + "\n" + self + "\n" + host + "\n" + machine + "\nunaltroavvio", false},
-        {"another machine's", QString::number(gone) + "\nBolv\nunaltracalcolatrice", true},
-        {"no lock at all", QStringLiteral("testo qualsiasi"), false},
-    };
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bolv.lock"));
-    for (const auto& c : cases) {
-        const QByteArray bytes = (c.text + "\n").toUtf8();
-        prova::scrivi(QFile::encodeName(path).toStdString(),
-                      std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        EXPECT_EQ(heldByALiveCopy(path), c.live) << c.name;
-    }
-    ::kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
-}
-
-// A live copy's lock in the first folder refuses the start, however free the next one is.
-TEST(SingleInstance, ALiveCopyInTheFirstFolderIsNotPassedBy) {
-    QTemporaryDir first, second;
-    SingleInstance running(QStringLiteral("bolv"), {first.path()});
-    ASSERT_EQ(running.acquire(), Outcome::Only);
-    SingleInstance another(QStringLiteral("bolv"), {first.path(), second.path()});
-    EXPECT_EQ(another.acquire(), Outcome::AnotherRuns);
-    EXPECT_FALSE(QFile::exists(QDir(second.path()).filePath(QStringLiteral("bolv.lock"))));
-}
-
-// The runtime folder cannot hold a lock: the start is not refused as a second copy, the lock
-// goes to the next folder; with no folder left (a full disk), the program runs unlocked.
-TEST(SingleInstance, AFolderThatCannotHoldTheLockPassesToTheNext) {
+// What the folder is decides whether it is locked, never what it holds. The user's own folder
+// is locked and made private, read-only or not; one that another user owns or may write is
+// not used, even with its lock held by another process (which could be that user's).
+TEST(SingleInstance, OnlyAFolderOfTheUsersOwnIsLocked) {
     struct Case {
         const char* name;
-        // Spoils the first folder's place for the lock; a FIFO or a limit may be held.
-        std::function<std::shared_ptr<void>(const QString& folder, const QString& lock)> spoil;
+        std::function<void(const QString& folder)> make;
         Outcome outcome;
-        bool inSecond;
+        mode_t mode; // after the start; 0: not a folder
+        bool heldByAnother;
+        bool asRootOnly;
+    };
+    const auto folder = [](mode_t mode) {
+        return [mode](const QString& f) {
+            ASSERT_TRUE(QDir().mkpath(f));
+            ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), mode), 0);
+        };
     };
     const Case cases[] = {
-        {"a file in the folder's place",
-         [](const QString& folder, const QString&) {
-             QDir(folder).removeRecursively();
-             QFile f(folder);
-             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-             return nullptr;
+        {"missing: made, private", [](const QString&) {}, Outcome::Only, 0700, false, false},
+        {"readable by others: made private", folder(0755), Outcome::Only, 0700, false, false},
+        {"read-only", folder(0500), Outcome::Only, 0500, false, false},
+        {"writable by the group", folder(0770), Outcome::Unlocked, 0770, true, false},
+        {"writable by all", folder(0777), Outcome::Unlocked, 0777, true, false},
+        {"writable by all, sticky", folder(01777), Outcome::Unlocked, 01777, true, false},
+        {"a file in its place",
+         [](const QString& f) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(f).path()));
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          },
-         Outcome::Only, true},
-        {"a folder in the lock's place",
-         [](const QString&, const QString& lock) {
-             EXPECT_TRUE(QDir().mkpath(lock));
-             return nullptr;
+         Outcome::Unlocked, 0, false, false},
+        {"another user's",
+         [&folder](const QString& f) {
+             folder(0755)(f);
+             ASSERT_EQ(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
          },
-         Outcome::Only, true},
-        {"a FIFO in the lock's place",
-         [](const QString&, const QString& lock) {
-             return std::make_shared<prova::Fifo>(QFile::encodeName(lock).toStdString());
-         },
-         Outcome::Only, true},
-        {"a dangling link in the lock's place",
-         [](const QString& folder, const QString& lock) {
-             EXPECT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("gone")), lock));
-             return nullptr;
-         },
-         Outcome::Only, true},
-        {"a full disk",
-         [](const QString&, const QString&) { return std::make_shared<prova::Discopieno>(0); },
-         Outcome::Unlocked, false},
+         Outcome::Unlocked, 0755, true, true},
     };
     for (const Case& c : cases) {
+        if (c.asRootOnly && ::geteuid() != 0) {
+            std::printf("not root: %s left out\n", c.name);
+            continue;
+        }
         QTemporaryDir root;
-        const QString first = root.filePath(QStringLiteral("runtime"));
-        const QString second = root.filePath(QStringLiteral("data"));
-        ASSERT_TRUE(QDir().mkpath(first));
-        const QString firstLock = QDir(first).filePath(QStringLiteral("bolv.lock"));
-        const QString secondLock = QDir(second).filePath(QStringLiteral("bolv.lock"));
-        std::shared_ptr<void> spoiled = c.spoil(first, firstLock);
-        SingleInstance instance(QStringLiteral("bolv"), {first, second});
+        const QString lockFolder = root.filePath(QStringLiteral("Bolv/Bolv"));
+        c.make(lockFolder);
+        std::unique_ptr<prova::Bloccante> other;
+        if (c.heldByAnother) {
+            other = std::make_unique<prova::Bloccante>(fs(lockFolder));
+            ASSERT_TRUE(other->tenuto()) << c.name;
+        }
+        SingleInstance instance(lockFolder);
         EXPECT_EQ(instance.acquire(), c.outcome) << c.name;
-        EXPECT_EQ(instance.lockPath(), c.inSecond ? secondLock : firstLock) << c.name;
-        spoiled.reset();
-        if (c.inSecond) { // and a second copy meets it there
-            SingleInstance another(QStringLiteral("bolv"), {first, second});
-            EXPECT_EQ(another.acquire(), Outcome::AnotherRuns) << c.name;
+        if (c.mode) {
+            EXPECT_EQ(modeOf(lockFolder), c.mode) << c.name;
+        }
+        if (c.outcome == Outcome::Only) {
+            SingleInstance second(lockFolder);
+            EXPECT_EQ(second.acquire(), Outcome::AnotherRuns) << c.name;
+        }
+        if (other) {
+            other->uccidi();
+            EXPECT_EQ(modeOf(lockFolder), c.mode) << c.name;
         }
     }
 }

@@ -31,6 +31,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace bolv;
 
@@ -99,7 +102,7 @@ class TestAvvio : public prova::Provafinestre {
 
     std::unique_ptr<Bolvavviato> avviasu(const prova::Cartelladiprova& c) {
         s = std::make_unique<Stato>();
-        return avvia(*s, {c.radice(), {blocchi.path()}});
+        return avvia(*s, {c.radice(), blocchi.path()});
     }
 
   private slots:
@@ -155,7 +158,7 @@ class TestAvvio : public prova::Provafinestre {
 
     void secondaistanzarifiutata() {
         prova::Cartelladiprova c;
-        platform::SingleInstance prima(QStringLiteral("bolv"), {blocchi.path()});
+        platform::SingleInstance prima(blocchi.path());
         QCOMPARE(prima.acquire(), platform::SingleInstance::Outcome::Only);
         platform::BoxSeam scatole;
 
@@ -169,54 +172,77 @@ class TestAvvio : public prova::Provafinestre {
         QVERIFY(!finestravisibile());
     }
 
-    // A lock left by a copy that is gone, whose process id now belongs to another program,
-    // is taken over wherever it stands, and the start goes on; the lock this copy takes, in
-    // the first place, goes with it at the exit, and no lock is left anywhere.
-    void bloccoabbandonato_data() {
-        QTest::addColumn<int>("posto");
-        QTest::newRow("nella cartella dei dati dell'utente") << 0;
-        QTest::newRow("nella cartella di esecuzione") << 1;
-        QTest::newRow("in un'altra cartella di esecuzione") << 2;
+    // Whatever lies in the lock's folder, under the name of an earlier release's lock file, is
+    // neither read nor judged: the start runs (the time is printed for the record), a second
+    // start beside it is refused, and the file stays as it was.
+    void qualsiasifilenellacartella_data() {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QString>("tipo"); // "file", "fifo", "cartella", "sparso"
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray macchina = QSysInfo::machineUniqueId();
+        const QByteArray avvio = QSysInfo::bootUniqueId();
+        const pid_t finito = ::fork(); // a process that has ended, its id not yet reused
+        if (finito == 0) ::_exit(0);
+        ::waitpid(finito, nullptr, 0);
+        const QByteArray morto = QByteArray::number(finito);
+        const QString file = QStringLiteral("file");
+        QTest::newRow("il blocco di un altro host")
+            << QByteArray("1234\nBolv\naltrohost\n") << file;
+        QTest::newRow("il blocco di un'altra macchina") << "1234\nBolv\n" + host + "\nun-altro-id\n"
+                                                        << file;
+        QTest::newRow("il blocco di un processo finito")
+            << morto + "\nBolv\n" + host + '\n' + macchina + '\n' + avvio + '\n'
+            << file;
+        QTest::newRow("il blocco di un processo di un altro utente")
+            << "1\nBolv\n" + host + '\n' + macchina + '\n' + avvio + '\n'
+            << file;
+        QTest::newRow("vuoto") << QByteArray() << file;
+        QTest::newRow("dati a caso") << QByteArray("\x89\xff\x00\x13garbage\n\x01", 13) << file;
+        QTest::newRow("una FIFO") << QByteArray() << QStringLiteral("fifo");
+        QTest::newRow("una cartella") << QByteArray() << QStringLiteral("cartella");
+        QTest::newRow("un file sparso di 1 GiB") << QByteArray() << QStringLiteral("sparso");
     }
-    void bloccoabbandonato() {
-        QFETCH(int, posto);
+    void qualsiasifilenellacartella() {
+        QFETCH(QByteArray, testo);
+        QFETCH(QString, tipo);
         prova::Cartelladiprova c;
-        QTemporaryDir radice;
-        QStringList blocchi;
-        for (const char* cartella : {"dati", "runtime", "tmp/runtime-utente"}) {
-            QVERIFY(QDir().mkpath(radice.filePath(QString::fromLatin1(cartella))));
-            blocchi << radice.filePath(QString::fromLatin1(cartella) +
-                                       QStringLiteral("/bolv.lock"));
-        }
-        QProcess altro;
-        altro.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-        QVERIFY(altro.waitForStarted());
-        // As the copy wrote it before it crashed.
-        QFile abbandonato(blocchi[posto]);
-        QVERIFY(abbandonato.open(QIODevice::WriteOnly));
-        abbandonato.write(QByteArray::number(altro.processId()) + "\nBolv\n" +
-                          QSysInfo::machineHostName().toUtf8() + '\n' +
-                          QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
-        abbandonato.close();
+        const QString vecchio = QDir(blocchi.path()).filePath(QStringLiteral("bolv.lock"));
+        const std::filesystem::path percorso = QFile::encodeName(vecchio).toStdString();
+        std::unique_ptr<prova::Fifo> fifo;
+        if (tipo == QLatin1String("fifo"))
+            fifo = std::make_unique<prova::Fifo>(percorso);
+        else if (tipo == QLatin1String("cartella"))
+            QVERIFY(QDir().mkpath(vecchio));
+        else if (tipo == QLatin1String("sparso"))
+            QVERIFY(prova::scrivisparso(percorso, {'1', '\n'}, 1LL << 30, '\n') ||
+                    QFileInfo(vecchio).size() == 1LL << 30);
+        else
+            prova::scrivi(percorso, std::vector<uint8_t>(testo.begin(), testo.end()));
+        const QFileInfo prima(vecchio);
         platform::BoxSeam scatole;
-        s = std::make_unique<Stato>();
-        QStringList cartelle;
-        for (const QString& blocco : blocchi)
-            cartelle << QFileInfo(blocco).absolutePath();
-        auto avviato = avvia(*s, {c.radice(), cartelle});
+
+        QElapsedTimer cronometro;
+        cronometro.start();
+        auto avviato = avviasu(c);
+        qInfo().noquote() << "start-up beside it (ms):" << cronometro.elapsed();
         QVERIFY(avviato);
         QVERIFY(scatole.shown().isEmpty());
-        QVERIFY(QFileInfo(blocchi[0]).size() > 0);
+        auto altro = std::make_unique<Stato>();
+        QVERIFY(!avvia(*altro, {c.radice(), blocchi.path()}));
+        QCOMPARE(scatole.texts(), QStringList{ISTANZADOPPIA});
         avviato.reset();
-        for (const QString& blocco : blocchi)
-            QVERIFY2(!QFileInfo::exists(blocco), qPrintable(blocco));
-        altro.kill();
-        altro.waitForFinished();
+        if (fifo) QVERIFY(!fifo->aspettato());
+        const QFileInfo dopo(vecchio);
+        QCOMPARE(dopo.exists(), true);
+        QCOMPARE(dopo.size(), prima.size());
+        QCOMPARE(dopo.lastModified(), prima.lastModified());
+        if (!QFile::remove(vecchio)) QDir(vecchio).removeRecursively();
     }
 
     // Two sessions of one user: Bolv runs, started from the desktop with its runtime folder;
     // a start from a terminal with another runtime folder (su, ssh, a job), same home, is
-    // refused with the box, because both look for the lock in the per-user data folder.
+    // refused with the box, because both lock the per-user data folder. Once the running copy
+    // is killed, as a crash or a power cut would end it, the next start runs at once.
     void secondasessionerifiutata() {
         QTemporaryDir casa;
         const QString dati = casa.filePath(QStringLiteral("dati"));
@@ -237,50 +263,63 @@ class TestAvvio : public prova::Provafinestre {
         primo.setProcessChannelMode(QProcess::ForwardedChannels);
         primo.start(QStringLiteral(BOLV_ESEGUIBILE), QStringList());
         QVERIFY(primo.waitForStarted());
-        const auto bloccopreso = [&] {
-            for (const QString& cartella : {dati + QStringLiteral("/Bolv/Bolv"), desktop})
-                if (QFileInfo(cartella + QStringLiteral("/bolv.lock")).size() > 0) return true;
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(bloccopreso() || primo.state() != QProcess::Running, 120000);
+        const std::filesystem::path cartella =
+            QFile::encodeName(dati + QStringLiteral("/Bolv/Bolv")).toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(prova::bloccata(cartella) || primo.state() != QProcess::Running,
+                                 120000);
         QCOMPARE(primo.state(), QProcess::Running);
 
         const Variabili sessione({{"XDG_DATA_HOME", dati}, {"XDG_RUNTIME_DIR", terminale}});
         prova::Cartelladiprova c;
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        const bool avviato = avvia(*s, {c.radice(), {}}) != nullptr;
+        const bool rifiutato = avvia(*s, {c.radice(), {}}) == nullptr;
         primo.kill();
         primo.waitForFinished();
-        QVERIFY(!avviato);
+        QVERIFY(rifiutato);
         QCOMPARE(scatole.texts(), QStringList{ISTANZADOPPIA});
         QCOMPARE(scatole.shown().first().title, QStringLiteral("Bolv è già in esecuzione"));
+
+        s = std::make_unique<Stato>();
+        QVERIFY(avvia(*s, {c.radice(), {}}));
+        QCOMPARE(scatole.texts().size(), 1);
     }
 
-    // A runtime folder that cannot hold the lock (here a file in its place; read-only or full
-    // alike) is no second copy: the lock goes to the next folder, or the program runs
-    // without one.
+    // A lock folder that cannot be used is no second copy, even with another process holding
+    // its lock: the program starts without a lock.
     void bloccoimpossibile_data() {
-        QTest::addColumn<bool>("altracartella");
-        QTest::newRow("the next folder holds it") << true;
-        QTest::newRow("no folder holds it") << false;
+        QTest::addColumn<int>("modo"); // the folder's permissions; 0: a file in its place
+        QTest::addColumn<bool>("altroutente");
+        QTest::newRow("a file in the folder's place") << 0 << false;
+        QTest::newRow("a folder others can write") << 0777 << false;
+        if (::geteuid() == 0) QTest::newRow("another user's folder") << 0755 << true;
     }
     void bloccoimpossibile() {
-        QFETCH(bool, altracartella);
+        QFETCH(int, modo);
+        QFETCH(bool, altroutente);
         prova::Cartelladiprova c;
         QTemporaryDir radice;
-        const QString noncartella = radice.filePath(QStringLiteral("runtime"));
-        QFile file(noncartella);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QStringList cartelle{noncartella};
-        if (altracartella) cartelle << radice.filePath(QStringLiteral("dati"));
+        const QString cartella = radice.filePath(QStringLiteral("Bolv"));
+        const QByteArray nome = QFile::encodeName(cartella);
+        std::unique_ptr<prova::Bloccante> altro;
+        if (modo == 0) {
+            QFile file(cartella);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(cartella));
+            QCOMPARE(::chmod(nome.constData(), static_cast<mode_t>(modo)), 0);
+            if (altroutente) QCOMPARE(::chown(nome.constData(), 65534, 65534), 0);
+            altro = std::make_unique<prova::Bloccante>(nome.toStdString());
+            QVERIFY(altro->tenuto());
+        }
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        auto avviato = avvia(*s, {c.radice(), cartelle});
+        auto avviato = avvia(*s, {c.radice(), cartella});
         QVERIFY(avviato);
         QVERIFY(scatole.shown().isEmpty());
-        QCOMPARE(QFileInfo::exists(radice.filePath(QStringLiteral("dati/bolv.lock"))),
-                 altracartella);
+        struct stat info;
+        QCOMPARE(::stat(nome.constData(), &info), 0);
+        if (modo != 0) QCOMPARE(int(info.st_mode & 07777), modo); // left as it was
     }
 
     // Installed, a per-user folder that cannot be filled on the first start is named with the
@@ -303,8 +342,7 @@ class TestAvvio : public prova::Provafinestre {
         QCOMPARE(dati.unwritable, utente);
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        QVERIFY(
-            !avvia(*s, {dati.path, {blocchi.path()}, dati.perUser, dati.unwritable, dati.error}));
+        QVERIFY(!avvia(*s, {dati.path, blocchi.path(), dati.perUser, dati.unwritable, dati.error}));
         QCOMPARE(scatole.texts(),
                  QStringList{QStringLiteral("Impossibile copiare i file di dati di Bolv nella "
                                             "cartella\r") +
@@ -318,7 +356,7 @@ class TestAvvio : public prova::Provafinestre {
         dati = prepara();
         QCOMPARE(dati.seeded, QStringList({"archivio.dat", "tab.dat", "vincite.dat"}));
         s = std::make_unique<Stato>();
-        QVERIFY(avvia(*s, {dati.path, {blocchi.path()}, dati.perUser}));
+        QVERIFY(avvia(*s, {dati.path, blocchi.path(), dati.perUser}));
         QCOMPARE(scatole.texts().size(), 1);
     }
 

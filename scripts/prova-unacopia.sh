@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Pairs of simultaneous starts of Bolv by one user, as two sessions make them (a desktop and a
+# terminal, each with a runtime folder of its own), end with exactly one copy: one start shows
+# the main window, the other the box that refuses it. PAIRS pairs (20 unless told) with the
+# per-user data folder writable (missing at first: the two starts make it), as many with it
+# read-only. The starts are the real program on the offscreen platform with the package test's
+# probe preloaded, which prints what each shows ("window: ..." or "message: ...").
+#   scripts/prova-unacopia.sh BOLV PROBE [PAIRS]
+set -euo pipefail
+bolv="$1" probe="$2" pairs="${3:-20}"
+scratch="$(mktemp -d)"
+cleanup() {
+    pkill -KILL -P $$ 2> /dev/null || true
+    chmod -R u+rwX "$scratch"
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# As root a read-only folder's permissions would be passed over: the programs run without that
+# right, as a user's do.
+asuser=()
+[ "$(id -u)" -ne 0 ] || asuser=(setpriv --bounding-set=-dac_override,-dac_read_search)
+refused="message: Non è possibile avviare più di una sessione di Bolv per volta."
+
+# start HOME N: the Nth start of the user whose home is HOME, its report in HOME/report-N.
+start() {
+    local home="$1" n="$2"
+    mkdir -m 700 "$home/run-$n"
+    HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+        XDG_RUNTIME_DIR="$home/run-$n" QT_QPA_PLATFORM=offscreen SONDA_RESTA=1 \
+        "${asuser[@]}" timeout 120 env LD_PRELOAD="$probe" "$bolv" > "$home/report-$n" 2>&1 &
+}
+
+# settled HOME PID N: the Nth start has shown what it shows, or has ended.
+settled() {
+    grep -q -e '^window: ' -e '^message: ' "$1/report-$3" || ! kill -0 "$2" 2> /dev/null
+}
+
+for folder in writable read-only; do
+    for i in $(seq "$pairs"); do
+        home="$scratch/$folder-$i"
+        mkdir -p "$home/data/Bolv"
+        [ "$folder" = writable ] || mkdir -m 500 "$home/data/Bolv/Bolv"
+        start "$home" 1
+        first=$!
+        start "$home" 2
+        second=$!
+        for _ in $(seq 1200); do
+            settled "$home" "$first" 1 && settled "$home" "$second" 2 && break
+            sleep 0.1
+        done
+        kill "$first" "$second" 2> /dev/null || true
+        wait "$first" "$second" || true
+        windows="$(cat "$home"/report-* | grep -c '^window: ' || true)"
+        boxes="$(cat "$home"/report-* | grep -cF "$refused" || true)"
+        if [ "$windows" -ne 1 ] || [ "$boxes" -ne 1 ]; then
+            cat "$home"/report-*
+            fail "$folder folder, pair $i: $windows main windows and $boxes refusals"
+        fi
+    done
+    echo "$folder data folder: $pairs pairs of simultaneous starts, one copy each time"
+done
