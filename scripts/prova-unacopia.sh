@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Pairs of simultaneous starts of Bolv by one user, as two sessions make them (a desktop and a
 # terminal, each with a runtime folder of its own), end with exactly one copy: one start shows
-# the main window, the other the box that refuses it. PAIRS pairs (20 unless told) with the
-# per-user data folder writable (missing at first: the two starts make it), as many with it
+# the main window, the other the box that refuses it. The program is laid out as installed, so
+# its data lie in the per-user folder: PAIRS pairs (20 unless told) with that folder writable
+# and missing at first (the two starts race to make and fill it), as many with it filled and
 # read-only. The starts are the real program on the offscreen platform with the package test's
 # probe preloaded, which prints what each shows ("window: ..." or "message: ...").
-#   scripts/prova-unacopia.sh BOLV PROBE [PAIRS]
+#   scripts/prova-unacopia.sh BOLV PROBE [PAIRS]   (the data files beside BOLV)
 set -euo pipefail
 bolv="$1" probe="$2" pairs="${3:-20}"
 scratch="$(mktemp -d)"
@@ -24,6 +25,11 @@ fail() {
 asuser=()
 [ "$(id -u)" -ne 0 ] || asuser=(setpriv --bounding-set=-dac_override,-dac_read_search)
 refused="message: Non è possibile avviare più di una sessione di Bolv per volta."
+data=(archivio.dat vincite.dat tab.dat bolv.cfg)
+mkdir -p "$scratch/usr/bin" "$scratch/usr/share/bolv"
+cp "$bolv" "$scratch/usr/bin/Bolv"
+for f in "${data[@]}"; do cp "$(dirname "$bolv")/$f" "$scratch/usr/share/bolv/"; done
+bolv="$scratch/usr/bin/Bolv"
 
 # start HOME N: the Nth start of the user whose home is HOME, its report in HOME/report-N.
 start() {
@@ -43,7 +49,13 @@ for folder in writable read-only; do
     for i in $(seq "$pairs"); do
         home="$scratch/$folder-$i"
         mkdir -p "$home/data/Bolv"
-        [ "$folder" = writable ] || mkdir -m 500 "$home/data/Bolv/Bolv"
+        if [ "$folder" = read-only ]; then
+            install -d -m 700 "$home/data/Bolv/Bolv"
+            for f in "${data[@]}"; do
+                install -m 600 "$scratch/usr/share/bolv/$f" "$home/data/Bolv/Bolv/"
+            done
+            chmod 500 "$home/data/Bolv/Bolv"
+        fi
         start "$home" 1
         first=$!
         start "$home" 2

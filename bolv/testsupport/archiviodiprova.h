@@ -113,6 +113,13 @@ struct Programmadiprova {
     }
 };
 
+// A start on the data files of cartella (the per-user folder of an installed program when
+// utente), its lock in blocco.
+inline bolv::Parametriavvio parametriavvio(const QString& cartella, const QString& blocco,
+                                           bool utente = false) {
+    return {[=] { return platform::DataFolder{cartella, utente, {}}; }, blocco};
+}
+
 // The program started on the test archive, or the one given. Unless told otherwise an entry window
 // stand-in is defined first, so the insertion entries are there to be chosen.
 struct Avviato {
@@ -125,7 +132,8 @@ struct Avviato {
         if (inserimento)
             platform::registry().define(QString::fromLatin1(bolv::nomi::inserimento),
                                         [] { return new QWidget; });
-        programma = bolv::avvia(bolv::programma(), {p.cartella.radice(), blocchi.path()});
+        programma =
+            bolv::avvia(bolv::programma(), parametriavvio(p.cartella.radice(), blocchi.path()));
     }
     bolv::bolvmain& m() const { return programma->principale(); }
     QAction* voce(const char* nome) const { return m().voce(QString::fromLatin1(nome)); }

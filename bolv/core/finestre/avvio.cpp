@@ -139,16 +139,16 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
                              TITOLOISTANZADOPPIA);
         return nullptr;
     }
-    if (!parametri.cartellanonscrivibile.isEmpty()) {
-        platform::message(
-            messaggiocartelladati(parametri.cartellanonscrivibile, parametri.erroredicopia));
+    const platform::DataFolder dati = parametri.cartelladati();
+    if (!dati.unwritable.isEmpty()) {
+        platform::message(messaggiocartelladati(dati.unwritable, dati.error));
         return nullptr;
     }
-    if (auto manca = controllafiledati(parametri.cartella.toStdString())) {
+    if (auto manca = controllafiledati(dati.path.toStdString())) {
         platform::message(QString::fromStdString(*manca));
         return nullptr;
     }
-    s.cartellaprogramma = parametri.cartella.toStdString();
+    s.cartellaprogramma = dati.path.toStdString();
     // Only this copy runs now, so no write of another can own what is left there.
     pulisciavanzidati(s.cartellaprogramma);
 
@@ -167,7 +167,7 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
         s.avvioincorso = false;
         return nullptr;
     }
-    if (parametri.cartellautente)
+    if (dati.perUser)
         platform::commonDialog().setInitialFolder(
             platform::userFolder(QStandardPaths::DocumentsLocation));
     // A refused archive has been reported by the reader; there is nothing to analyse.

@@ -5,7 +5,10 @@
 
 #include "stato.h"
 
+#include "datafolder.h"
+
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -18,17 +21,15 @@ class bolvmain;
 class Interfacciafinestre;
 
 struct Parametriavvio {
-    QString cartella; // the data folder
+    // Finds the data folder, filling the per-user one where the program is installed
+    // (platform::dataFolder). Called once this copy holds the lock, so that two starts never
+    // fill it at once. The per-user folder is hidden from the user: the file dialogs then
+    // start in the user's documents folder instead; one that could not be made or filled is
+    // named, with the cause, instead of a missing file.
+    std::function<platform::DataFolder()> cartelladati;
     // The folder whose lock marks the running copy (empty: platform::lockFolder(), the per-user
     // data folder).
     QString cartellablocco;
-    // The data folder is the per-user one of an installed program, hidden from the user: the
-    // file dialogs start in the user's documents folder instead of it.
-    bool cartellautente = false;
-    // The per-user data folder could not be made or filled, and the errno of why: start-up
-    // says so instead of naming a missing file.
-    QString cartellanonscrivibile = {};
-    int erroredicopia = 0;
 };
 
 // The message for a per-user data folder that could not be made or filled: the folder, the

@@ -24,9 +24,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.bolv.bolv"));
     platform::setUpDesktop();
     bolv::usaguida();
-    const platform::DataFolder dati = platform::dataFolder(filedati());
     auto avviato =
-        bolv::avvia(bolv::programma(), {dati.path, {}, dati.perUser, dati.unwritable, dati.error});
+        bolv::avvia(bolv::programma(), {[] { return platform::dataFolder(filedati()); }, {}});
     if (!avviato) return 1;
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // Start-up and shutdown of Bolv: the refused starts, the configuration applied, the ready
 // main window on the shipped archive, the two exit questions.
 #include "about.h"
+#include "archiviodiprova.h"
 #include "avvio.h"
 #include "bolvmain.h"
 #include "cartelladiprova.h"
@@ -102,7 +103,7 @@ class TestAvvio : public prova::Provafinestre {
 
     std::unique_ptr<Bolvavviato> avviasu(const prova::Cartelladiprova& c) {
         s = std::make_unique<Stato>();
-        return avvia(*s, {c.radice(), blocchi.path()});
+        return avvia(*s, prova::parametriavvio(c.radice(), blocchi.path()));
     }
 
   private slots:
@@ -156,13 +157,22 @@ class TestAvvio : public prova::Provafinestre {
         QVERIFY(!finestravisibile());
     }
 
+    // A second copy is refused before it looks for the data files: only the running copy
+    // fills the per-user folder.
     void secondaistanzarifiutata() {
         prova::Cartelladiprova c;
         platform::SingleInstance prima(blocchi.path());
         QCOMPARE(prima.acquire(), platform::SingleInstance::Outcome::Only);
         platform::BoxSeam scatole;
 
-        QVERIFY(!avviasu(c));
+        bool cercata = false;
+        const auto cartelladati = [&] {
+            cercata = true;
+            return platform::DataFolder{c.radice(), false, {}};
+        };
+        s = std::make_unique<Stato>();
+        QVERIFY(!avvia(*s, {cartelladati, blocchi.path()}));
+        QVERIFY(!cercata);
         QCOMPARE(scatole.shown().size(), 1);
         const platform::ShownBox& b = scatole.shown().first();
         QCOMPARE(b.text, ISTANZADOPPIA);
@@ -228,7 +238,7 @@ class TestAvvio : public prova::Provafinestre {
         QVERIFY(avviato);
         QVERIFY(scatole.shown().isEmpty());
         auto altro = std::make_unique<Stato>();
-        QVERIFY(!avvia(*altro, {c.radice(), blocchi.path()}));
+        QVERIFY(!avvia(*altro, prova::parametriavvio(c.radice(), blocchi.path())));
         QCOMPARE(scatole.texts(), QStringList{ISTANZADOPPIA});
         avviato.reset();
         if (fifo) QVERIFY(!fifo->aspettato());
@@ -273,7 +283,7 @@ class TestAvvio : public prova::Provafinestre {
         prova::Cartelladiprova c;
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        const bool rifiutato = avvia(*s, {c.radice(), {}}) == nullptr;
+        const bool rifiutato = avvia(*s, prova::parametriavvio(c.radice(), {})) == nullptr;
         primo.kill();
         primo.waitForFinished();
         QVERIFY(rifiutato);
@@ -281,7 +291,7 @@ class TestAvvio : public prova::Provafinestre {
         QCOMPARE(scatole.shown().first().title, QStringLiteral("Bolv è già in esecuzione"));
 
         s = std::make_unique<Stato>();
-        QVERIFY(avvia(*s, {c.radice(), {}}));
+        QVERIFY(avvia(*s, prova::parametriavvio(c.radice(), {})));
         QCOMPARE(scatole.texts().size(), 1);
     }
 
@@ -314,7 +324,7 @@ class TestAvvio : public prova::Provafinestre {
         }
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        auto avviato = avvia(*s, {c.radice(), cartella});
+        auto avviato = avvia(*s, prova::parametriavvio(c.radice(), cartella));
         QVERIFY(avviato);
         QVERIFY(scatole.shown().isEmpty());
         struct stat info;
@@ -330,19 +340,18 @@ class TestAvvio : public prova::Provafinestre {
         const QString programma = radice.filePath(QStringLiteral("bin"));
         const QString utente = radice.filePath(QStringLiteral("utente/Bolv"));
         QVERIFY(QDir().mkpath(programma));
-        const auto prepara = [&] {
-            return platform::resolveDataFolder(programma, {programma, spedita.radice()}, utente,
-                                               prova::filedati);
-        };
         platform::DataFolder dati;
-        {
-            prova::Discopieno pieno(1000); // bolv.cfg is copied, archivio.dat is not
-            dati = prepara();
-        }
-        QCOMPARE(dati.unwritable, utente);
+        const auto prepara = [&] {
+            return dati = platform::resolveDataFolder(programma, {programma, spedita.radice()},
+                                                      utente, prova::filedati);
+        };
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        QVERIFY(!avvia(*s, {dati.path, blocchi.path(), dati.perUser, dati.unwritable, dati.error}));
+        {
+            prova::Discopieno pieno(1000); // bolv.cfg is copied, archivio.dat is not
+            QVERIFY(!avvia(*s, {prepara, blocchi.path()}));
+        }
+        QCOMPARE(dati.unwritable, utente);
         QCOMPARE(scatole.texts(),
                  QStringList{QStringLiteral("Impossibile copiare i file di dati di Bolv nella "
                                             "cartella\r") +
@@ -353,10 +362,9 @@ class TestAvvio : public prova::Provafinestre {
                                             "sarà completata.")});
         QVERIFY(!finestravisibile());
 
-        dati = prepara();
-        QCOMPARE(dati.seeded, QStringList({"archivio.dat", "tab.dat", "vincite.dat"}));
         s = std::make_unique<Stato>();
-        QVERIFY(avvia(*s, {dati.path, blocchi.path(), dati.perUser}));
+        QVERIFY(avvia(*s, {prepara, blocchi.path()}));
+        QCOMPARE(dati.seeded, QStringList({"archivio.dat", "tab.dat", "vincite.dat"}));
         QCOMPARE(scatole.texts().size(), 1);
     }
 

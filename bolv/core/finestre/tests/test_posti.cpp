@@ -206,7 +206,8 @@ void TestPosti::backupdellinstallato() {
     platform::FileDialogSeam dialogo;
     prova::Programmadiprova p;
     QTemporaryDir blocchi;
-    auto avviato = avvia(programma(), {p.cartella.radice(), blocchi.path(), installato});
+    auto avviato =
+        avvia(programma(), prova::parametriavvio(p.cartella.radice(), blocchi.path(), installato));
     QVERIFY(avviato);
     avviato->principale().voce(QStringLiteral("creab"))->trigger();
     QCOMPARE(dialogo.requests().size(), 1);
