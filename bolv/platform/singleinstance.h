@@ -35,7 +35,6 @@ class SingleInstance {
 
     // Never waits: the lock is taken at once or not at all.
     Outcome acquire();
-    QString folder() const { return folder_; }
 
   private:
     QString folder_;
