@@ -3,6 +3,8 @@
 #include "filesicuri.h"
 #include "formazioni.h"
 
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -27,7 +29,7 @@ template <typename Tabella> void leggi16(const std::vector<uint8_t>& dati, Tabel
 } // namespace
 
 bool leggiconfigurazione(Stato& s) {
-    const auto dati = leggiesatto(s, "bolv.cfg", DIMCONFIG);
+    const auto dati = leggiesatto(s, FILECONFIGURAZIONE, DIMCONFIG);
     if (!dati) return false;
     leggi16(*dati, s.configurazione);
     return true;
@@ -44,19 +46,25 @@ std::vector<uint8_t> immagineconfigurazione(const std::array<int16_t, NUMCONFIG>
 }
 
 bool leggivincite(Stato& s) {
-    const auto dati = leggiesatto(s, "vincite.dat", DIMVINCITE);
+    const auto dati = leggiesatto(s, FILEVINCITE, DIMVINCITE);
     if (!dati) return false;
-    for (size_t i = 0; i < s.tabellavincite.size(); ++i) {
+    std::array<float, NUMVINCITE> tabella;
+    for (size_t i = 0; i < tabella.size(); ++i) {
         const uint8_t* b = dati->data() + 4 * i;
         const uint32_t bit =
             b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-        std::memcpy(&s.tabellavincite[i], &bit, 4);
+        float vincita;
+        std::memcpy(&vincita, &bit, 4);
+        if (!std::isfinite(vincita) || vincita < 0) return false;
+        // -0 is no negative sum; adding 0 makes it 0, so that no sign reaches a division.
+        tabella[i] = vincita + 0.0f;
     }
+    s.tabellavincite = tabella;
     return true;
 }
 
 bool leggiformazioni(Stato& s) {
-    const auto dati = leggiesatto(s, "tab.dat", DIMFORMAZIONI);
+    const auto dati = leggiesatto(s, FILEFORMAZIONI, DIMFORMAZIONI);
     if (!dati) return false;
     s.tabformazioni.resize(NUMFORMAZIONI);
     leggi16(*dati, s.tabformazioni);

@@ -2,8 +2,9 @@
 //
 // Start-up checks these files before reading them and shows its own message,
 // so the readers say nothing: each refuses a file it cannot read or of the
-// wrong size (false) and then leaves its table as it was. A family of "tab.dat" that does
-// not fit its table is read as empty (validaformazioni).
+// wrong size (false) and then leaves its table as it was. "vincite.dat" is refused too when
+// a payout is not a finite number of at least 0 (an infinity, a NaN, a negative sum). A
+// family of "tab.dat" that does not fit its table is read as empty (validaformazioni).
 #pragma once
 
 #include "stato.h"
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace bolv {
+
+// The files the readers below read, in the program's folder.
+inline constexpr char FILECONFIGURAZIONE[] = "bolv.cfg";
+inline constexpr char FILEVINCITE[] = "vincite.dat";
+inline constexpr char FILEFORMAZIONI[] = "tab.dat";
 
 bool leggiconfigurazione(Stato& s);
 bool leggivincite(Stato& s);

@@ -20,6 +20,8 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 namespace bolv {
 
@@ -33,8 +35,6 @@ const QString BENVENUTO = QStringLiteral(
     "Benvenuto a Bolv, programma freeware per il gioco del lotto. Il programma inizia "
     "calcolando i dati statistici fondamentali al suo funzionamento. Attendere alcuni secondi. "
     "Vai al menu Opzioni->Configurazione per disabilitare questo messaggio.");
-const QString FILEILLEGGIBILE = QStringLiteral(
-    "Impossibile leggere un file di dati. Ripristinare il file o reinstallare il programma.");
 
 QWidget* mostrasplash() {
     QWidget* splash = platform::registry().show(QString::fromLatin1(nomi::init));
@@ -44,6 +44,12 @@ QWidget* mostrasplash() {
         splash->move(posto.topLeft());
     }
     return splash;
+}
+
+QString messaggiofileilleggibile(const std::string& percorso) {
+    return QStringLiteral("Impossibile leggere il file di dati\r%1\rRipristinare il file o "
+                          "reinstallare il programma.")
+        .arg(QString::fromStdString(percorso));
 }
 
 void applicasfondo(const Stato& s, bolvmain& m) {
@@ -97,9 +103,9 @@ Bolvavviato::~Bolvavviato() {
     finestra.reset();
 }
 
-bool leggiconfig(Stato& s, bolvmain& m) {
+std::optional<std::string> leggiconfig(Stato& s, bolvmain& m) {
     s.interfaccia().etichettaavvio("Lettura configurazione ...");
-    if (!leggiconfigurazione(s)) return false;
+    if (!leggiconfigurazione(s)) return s.percorso(FILECONFIGURAZIONE);
     const Avvioconfigurato c = configurazioneavvio(s.configurazione);
     if (c.sfondo) applicasfondo(s, m);
     if (c.benvenuto) platform::message(BENVENUTO);
@@ -115,10 +121,10 @@ bool leggiconfig(Stato& s, bolvmain& m) {
     m.mostra("toolbar2", c.barrafunzioni);
     s.dimensionecarattere = c.dimensionecarattere;
     m.spunta("f" + std::to_string(c.dimensionecarattere) + "menu", true);
-    return true;
+    return std::nullopt;
 }
 
-bool inizializza(Stato& s, bolvmain& m) {
+std::optional<std::string> inizializza(Stato& s, bolvmain& m) {
     s.avvioincorso = true;
     m.spunta("tuttemenu", true);
     s.interfaccia().etichettaavvio("Inizializzazione variabili ...");
@@ -126,10 +132,11 @@ bool inizializza(Stato& s, bolvmain& m) {
     s.ternattivi = false;
     s.nomiruote = {"Bari",    "Cagliari", "Firenze", "Genova",  "Milano", "Napoli",
                    "Palermo", "Roma",     "Torino",  "Venezia", "Tutte"};
-    if (!leggivincite(s) || !leggiformazioni(s)) return false;
+    if (!leggivincite(s)) return s.percorso(FILEVINCITE);
+    if (!leggiformazioni(s)) return s.percorso(FILEFORMAZIONI);
     platform::commonDialog().setInitialFolder(QString::fromStdString(s.cartellaprogramma));
     s.modoaccoda = true;
-    return true;
+    return std::nullopt;
 }
 
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
@@ -160,10 +167,11 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
 
     QWidget* splash = mostrasplash();
     platform::setMousePointer(splash, platform::Pointer::Hourglass);
-    const bool letta = leggiconfig(s, m);
+    std::optional<std::string> illeggibile = leggiconfig(s, m);
     platform::setMousePointer(splash, platform::Pointer::ArrowHourglass);
-    if (!letta || !inizializza(s, m)) {
-        platform::message(FILEILLEGGIBILE);
+    if (!illeggibile) illeggibile = inizializza(s, m);
+    if (illeggibile) {
+        platform::message(messaggiofileilleggibile(*illeggibile));
         s.avvioincorso = false;
         return nullptr;
     }

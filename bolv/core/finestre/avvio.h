@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class SingleInstance;
@@ -58,16 +60,17 @@ class Bolvavviato {
 
 // Runs the start-up on s. Null when it ended the program: another copy is running, the
 // per-user data folder could not be filled, a data file is missing or has the wrong size, or
-// a file could not be read; its message has been shown and nothing has been written. A
-// single-instance lock that cannot be taken at all is no reason to stop: the program starts. Once
-// the data files are found, what interrupted writes left beside them is removed
-// (pulisciavanzidati).
+// a file could not be read or used (the message then gives its full path on a line of its
+// own); its message has been shown and nothing has been written. A single-instance lock that
+// cannot be taken at all is no reason to stop: the program starts. Once the data files are
+// found, what interrupted writes left beside them is removed (pulisciavanzidati).
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri);
 
-// Reads "bolv.cfg" and applies it to the program and the main window. False when the file
-// cannot be read.
-bool leggiconfig(Stato& s, bolvmain& m);
-// The shared variables and the payout and formation tables. False when a file cannot be read.
-bool inizializza(Stato& s, bolvmain& m);
+// Reads "bolv.cfg" and applies it to the program and the main window. The full path of the
+// file when it cannot be used, nullopt once it is applied.
+std::optional<std::string> leggiconfig(Stato& s, bolvmain& m);
+// The shared variables and the payout and formation tables. The full path of the first file
+// that cannot be used, nullopt once both are read.
+std::optional<std::string> inizializza(Stato& s, bolvmain& m);
 
 } // namespace bolv

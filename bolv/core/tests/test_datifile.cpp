@@ -1,5 +1,5 @@
 // "bolv.cfg", "vincite.dat" and "tab.dat": the shipped files, the refused
-// sizes and the configuration written back byte for byte.
+// sizes and payouts, and the configuration written back byte for byte.
 #include "archivio.h"
 #include "copiearchivio.h"
 #include "datifile.h"
@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace bolv {
 namespace {
@@ -71,6 +75,55 @@ TEST(DatiFile, WrongSizesAreRefusedAndTablesKept) {
     EXPECT_EQ(s.configurazione[7], 77);
     EXPECT_EQ(s.tabellavincite[0], 1.5f);
     EXPECT_EQ(s.tabformazioni[5], 55);
+}
+
+// A payout is a sum won: one value that is no finite number of at least 0, wherever it lies in
+// the shipped table, has the whole file refused and the table kept; -0 is read as 0.
+TEST(DatiFile, PayoutsThatAreNoSumAreRefused) {
+    prova::Cartella cartella;
+    Stato s;
+    s.cartellaprogramma = cartella.testo();
+    Stato spedito;
+    spedito.cartellaprogramma = BOLV_DATA_DIR;
+    ASSERT_TRUE(leggivincite(spedito));
+    const auto immaginespedita = prova::leggi(fs::path(BOLV_DATA_DIR) / "vincite.dat");
+    const auto bit = [](const std::array<float, NUMVINCITE>& tabella) {
+        std::array<uint32_t, NUMVINCITE> b;
+        std::memcpy(b.data(), tabella.data(), sizeof b);
+        return b;
+    };
+    struct Caso {
+        const char* nome;
+        size_t indice;
+        uint32_t valore;            // the four bytes put there, as a float's bits
+        std::optional<float> letto; // nullopt: refused
+    };
+    const Caso casi[] = {
+        {"+inf", 0, 0x7f800000u, std::nullopt},
+        {"-inf", 49, 0xff800000u, std::nullopt},
+        {"quiet NaN", 17, 0x7fc00000u, std::nullopt},
+        {"NaN of another payload", 23, 0x7f800001u, std::nullopt},
+        {"NaN with the sign set", 6, 0xffffffffu, std::nullopt},
+        {"-11.23", 1, 0xc133ae14u, std::nullopt},
+        {"the negative nearest 0", 48, 0x80000001u, std::nullopt},
+        {"the largest finite float", 49, 0x7f7fffffu, std::numeric_limits<float>::max()},
+        {"0", 0, 0x00000000u, 0.0f},
+        {"-0", 10, 0x80000000u, 0.0f},
+    };
+    for (const auto& c : casi) {
+        auto immagine = immaginespedita;
+        for (size_t k = 0; k < 4; ++k)
+            immagine[4 * c.indice + k] = static_cast<uint8_t>(c.valore >> (8 * k));
+        prova::scrivi(cartella / "vincite.dat", immagine);
+        s.tabellavincite.fill(1.5f);
+        auto atteso = s.tabellavincite;
+        if (c.letto) {
+            atteso = spedito.tabellavincite;
+            atteso[c.indice] = *c.letto;
+        }
+        EXPECT_EQ(leggivincite(s), c.letto.has_value()) << c.nome;
+        EXPECT_EQ(bit(s.tabellavincite), bit(atteso)) << c.nome;
+    }
 }
 
 TEST(DatiFile, ConfigurationWrittenAndReadBack) {

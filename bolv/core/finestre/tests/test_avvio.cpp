@@ -157,6 +157,45 @@ class TestAvvio : public prova::Provafinestre {
         QVERIFY(!finestravisibile());
     }
 
+    // A data file in place, of its size, that cannot be used ends the start with one message
+    // naming it, whichever file it is; nothing is written and no window stays.
+    void fileinutilizzabili_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("vincita"); // the payout made infinite; -1: the file made unreadable
+        QTest::newRow("vincite.dat con una vincita infinita")
+            << QStringLiteral("vincite.dat") << 17;
+        QTest::newRow("bolv.cfg illeggibile") << QStringLiteral("bolv.cfg") << -1;
+        QTest::newRow("tab.dat illeggibile") << QStringLiteral("tab.dat") << -1;
+    }
+
+    void fileinutilizzabili() {
+        QFETCH(QString, file);
+        QFETCH(int, vincita);
+        prova::Cartelladiprova c;
+        if (vincita >= 0) {
+            QByteArray vincite = c.leggi(file);
+            vincite.replace(4 * vincita, 4, QByteArray("\x00\x00\x80\x7f", 4)); // +inf
+            QVERIFY(c.scrivi(file, vincite));
+        }
+        const auto prima = c.contenuto();
+        const QFileDevice::Permissions permessi = QFile::permissions(c.percorso(file));
+        if (vincita < 0)
+            QVERIFY(QFile::setPermissions(c.percorso(file), QFileDevice::Permissions()));
+        platform::BoxSeam scatole;
+        {
+            prova::Senzaprivilegi comeutente; // what the permissions refuse, refused to root too
+            QVERIFY(!avviasu(c));
+        }
+        QVERIFY(QFile::setPermissions(c.percorso(file), permessi));
+        QCOMPARE(
+            scatole.texts(),
+            QStringList{QStringLiteral("Impossibile leggere il file di dati\r") + c.percorso(file) +
+                        QStringLiteral("\rRipristinare il file o reinstallare il programma.")});
+        QCOMPARE(scatole.shown().first().title, QStringLiteral("Bolv"));
+        QCOMPARE(c.contenuto(), prima);
+        QVERIFY(!finestravisibile());
+    }
+
     // A second copy is refused before it looks for the data files: only the running copy
     // fills the per-user folder.
     void secondaistanzarifiutata() {
