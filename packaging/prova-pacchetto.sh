@@ -14,27 +14,46 @@
 # "apt remove bolv" does: nothing of the package stays, and the user's data folder does.
 # It builds the package with no program on the PATH but those of the packages run.sh installs
 # and of a bare Debian (its required packages), with what they depend on and recommend.
-# It also checks what else leaves the build folder: the record of a "cmake --install"
-# (install_manifest.txt, root's after "sudo cmake --install build") stays as it was, not even
-# rewritten, a test record standing for it where there is none; both programs carry Debian's
-# hardening (hardening-check); and the install script installs them stripped, or with their
-# debug information under -DCMAKE_INSTALL_DO_STRIP=OFF, without what only the package holds,
-# and records what it wrote.
-# Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY
+# It also checks what else leaves the build folder: the package and the install script ship
+# the data files as the build made them, while the copies Bolv works on in the build's bin/
+# have been changed (as trying the program changes them; put back as they were afterwards);
+# the record of a "cmake --install" (install_manifest.txt, root's after "sudo cmake --install
+# build") stays as it was, not even rewritten, a test record standing for it where there is
+# none; both programs carry the hardening the build gave them (hardening-check); and the install
+# script installs them stripped, or under -DCMAKE_INSTALL_DO_STRIP=OFF with their symbol table
+# and any debug information the build made, without what only the package holds, and records
+# what it wrote.
+# Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY HARDENING
+# HARDENING: full, unfortified (a build without optimisation) or none.
 set -euo pipefail
 build="$1"
 probe="$2"
+hardened="$3"
 source="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
 xserver=""
 manifest="$build/install_manifest.txt"
 planted=""
+data=(archivio.dat vincite.dat tab.dat bolv.cfg)
+working="$scratch/working"
+changed=""
+# put_back: the working copies of the data files as they were, and their times.
+put_back() {
+    local f
+    [ -n "$changed" ] || return 0
+    for f in "${data[@]}"; do
+        [ ! -e "$working/$f" ] || mv -f "$working/$f" "$build/bin/$f"
+    done
+    changed=""
+}
 cleanup() {
+    put_back
     [ -z "$xserver" ] || kill "$xserver" 2> /dev/null || true
     [ -z "$planted" ] || rm -f "$manifest"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 fail() {
     echo "$*"
     exit 1
@@ -80,6 +99,30 @@ bare_path() {
         done
     echo "$scratch/bare-bin"
 }
+# The data files as the build makes them.
+made="$scratch/made"
+mkdir "$made" "$working"
+"$build/bin/generadati" "$source/data/estrazioni-lotto.txt" "$source/data/formazioni.tsv" \
+    "$made" > /dev/null
+# same_data FOLDER: whether FOLDER holds those files, byte for byte.
+same_data() {
+    local f
+    for f in "${data[@]}"; do
+        cmp -s "$made/$f" "$1/$f" || return 1
+    done
+}
+# Each working copy in bin/ with its first byte changed; the copy itself is kept aside.
+changed=1
+for f in "${data[@]}"; do
+    mv "$build/bin/$f" "$working/$f"
+    cp "$working/$f" "$build/bin/$f"
+    byte="$(od -An -tu1 -N1 "$working/$f" | tr -d ' ')"
+    # shellcheck disable=SC2059 # the byte's octal escape
+    printf "\\$(printf %03o $((255 - byte)))" |
+        dd of="$build/bin/$f" bs=1 count=1 conv=notrunc status=none
+    ! cmp -s "$working/$f" "$build/bin/$f" || fail "the working copy $f did not change"
+done
+
 cpack="$(command -v cpack)"
 bare="$(bare_path)"
 for tool in bash cpack dpkg-shlibdeps; do
@@ -96,6 +139,27 @@ echo "cpack with the programs of $(wc -l < "$scratch/bare.files") files of the b
     fail "cpack cannot build the package with only the programs' packages installed"
 }
 [ "$(record)" = "$recorded" ] || fail "cpack changed $manifest"
+
+# As "cmake --install --prefix" runs it, but a copy that writes its record of what it wrote here,
+# not into the build folder.
+script="$(< "$build/cmake_install.cmake")"
+record_line="\"$build/\${CMAKE_INSTALL_MANIFEST}\""
+[[ "$script" == *"$record_line"* ]] ||
+    fail "the install script does not write its record where expected"
+printf '%s\n' "${script//"$record_line"/"\"$scratch/\${CMAKE_INSTALL_MANIFEST}\""}" \
+    > "$scratch/cmake_install.cmake"
+# install_into PREFIX [VARIABLE=VALUE...]: what the install script writes under PREFIX.
+install_into() {
+    local prefix="$1"
+    shift
+    cmake "${@/#/-D}" -DCMAKE_INSTALL_PREFIX="$prefix" -P "$scratch/cmake_install.cmake" \
+        > /dev/null || fail "the install script failed"
+}
+stage="$scratch/stage"
+install_into "$stage"
+put_back
+same_data "$stage/share/bolv" ||
+    fail "cmake --install installs other data files than the build made: those Bolv worked on?"
 deb="$(ls "$scratch"/cpack/*.deb)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 depends="$(dpkg-deb --field "$deb" Depends)"
@@ -120,6 +184,9 @@ done
 for f in "${files[@]}"; do
     [ -e "$root/usr/$f" ] || fail "not in the package: usr/$f"
 done
+same_data "$root/usr/share/bolv" ||
+    fail "the package holds other data files than the build made: those Bolv worked on?"
+echo "the package and the install script ship the data files as made, not the working copies"
 for f in "$root"/usr/share/bolv/*; do
     [ "$(stat -c %a "$f")" = 644 ] || fail "shipped data not 0644: $f"
 done
@@ -252,28 +319,24 @@ echo "--- the programs' hardening"
 # cruciverba calls no C library function on a buffer whose size the compiler knows, so
 # fortification has nothing to replace in it; Bolv, built with the same flags, shows it.
 # hardening-check reads readelf's English: under another locale it finds no PIE.
-LC_ALL=C hardening-check --nocfprotection "$root/usr/bin/Bolv" || fail "Bolv is not hardened"
-LC_ALL=C hardening-check --nocfprotection --nofortify "$root/usr/bin/cruciverba" ||
-    fail "cruciverba is not hardened"
+# A build without optimisation has no fortified calls; one configured with -DBOLV_HARDENING=OFF
+# has no hardening to check.
+unfortified=()
+case "$hardened" in
+    full) ;;
+    unfortified) unfortified=(--nofortify) ;;
+    none) echo "built without hardening: nothing to check" ;;
+    *) fail "unknown hardening: $hardened" ;;
+esac
+if [ "$hardened" != none ]; then
+    LC_ALL=C hardening-check --nocfprotection "${unfortified[@]}" "$root/usr/bin/Bolv" ||
+        fail "Bolv is not hardened"
+    LC_ALL=C hardening-check --nocfprotection --nofortify "$root/usr/bin/cruciverba" ||
+        fail "cruciverba is not hardened"
+fi
 
 echo "--- the install script"
-# As "cmake --install --prefix" runs it, but a copy that writes its record of what it wrote here,
-# not into the build folder.
-script="$(< "$build/cmake_install.cmake")"
-record_line="\"$build/\${CMAKE_INSTALL_MANIFEST}\""
-[[ "$script" == *"$record_line"* ]] ||
-    fail "the install script does not write its record where expected"
-printf '%s\n' "${script//"$record_line"/"\"$scratch/\${CMAKE_INSTALL_MANIFEST}\""}" \
-    > "$scratch/cmake_install.cmake"
-# install_into PREFIX [VARIABLE=VALUE...]: what the install script writes under PREFIX.
-install_into() {
-    local prefix="$1"
-    shift
-    cmake "${@/#/-D}" -DCMAKE_INSTALL_PREFIX="$prefix" -P "$scratch/cmake_install.cmake" \
-        > /dev/null || fail "the install script failed"
-}
-stage="$scratch/stage"
-install_into "$stage"
+# What it installed into $stage above, beside the package.
 written="$(sort "$scratch/install_manifest.txt")"
 for program in Bolv cruciverba; do
     file "$stage/bin/$program" | grep -q ', stripped' || fail "$program is installed unstripped"
@@ -291,11 +354,20 @@ done
     fail "the install script's record is not what it wrote"
 echo "installed stripped, $(wc -l <<< "$written") files, as its record says"
 install_into "$scratch/stage-debug" CMAKE_INSTALL_DO_STRIP=OFF
+# Not stripped: the symbol table is there, and the debug information where the build made some
+# (not in a Release, MinSizeRel or plain build).
 for program in Bolv cruciverba; do
-    file "$scratch/stage-debug/bin/$program" | grep -q ', with debug_info, not stripped' ||
+    kept="$(file -b "$scratch/stage-debug/bin/$program")"
+    [[ "$kept" == *", not stripped"* ]] ||
         fail "$program is stripped under CMAKE_INSTALL_DO_STRIP=OFF"
+    if [[ "$(file -b "$build/bin/$program")" == *"with debug_info"* ]]; then
+        [[ "$kept" == *"with debug_info"* ]] ||
+            fail "$program lost its debug information under CMAKE_INSTALL_DO_STRIP=OFF"
+        echo "$program: installed with its symbol table and its debug information"
+    else
+        echo "$program: installed with its symbol table (the build made no debug information)"
+    fi
 done
-echo "with CMAKE_INSTALL_DO_STRIP=OFF: installed with the debug information"
 [ "$(record)" = "$recorded" ] || fail "$manifest changed"
 echo "$manifest is as it was: $(record | head -1)"
 
