@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
 # Installs what building and running the programs needs, builds them and starts Bolv on the
 # shipped data; "./run.sh cruciverba" starts cruciverba. No test tool is installed or built.
+# The arguments and the display are looked at first: a wrong argument, or a session without a
+# display, is answered at once, before anything is installed or built.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh programs
-program="${1:-Bolv}"
-case "$program" in
-    Bolv|bolv) exec build/bin/Bolv ;;
-    cruciverba) exec build/bin/cruciverba ;;
-    *) echo "usage: ./run.sh [cruciverba]" >&2; exit 2 ;;
+usage="usage: ./run.sh [cruciverba]"
+case "$#:${1:-}" in
+    0:) program=Bolv ;;
+    1:Bolv | 1:bolv) program=Bolv ;;
+    1:cruciverba) program=cruciverba ;;
+    1:-h | 1:--help)
+        echo "$usage"
+        echo "Installs what the programs need, builds them into build/ and starts Bolv on the"
+        echo "shipped data, or cruciverba. They are desktop programs: run it in a graphical session."
+        exit 0
+        ;;
+    *)
+        echo "$usage" >&2
+        exit 2
+        ;;
 esac
+# Qt's own platform chosen by hand (offscreen, vnc...) needs no display.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "./run.sh: $program needs a graphical session, and no DISPLAY or WAYLAND_DISPLAY is" \
+         "set (scripts/setup.sh programs builds it without starting it)." >&2
+    exit 1
+fi
+scripts/setup.sh programs
+exec "build/bin/$program"

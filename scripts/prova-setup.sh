@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The test of what run.sh and test.sh do before building: they install what is missing with
-# apt-get, as root or through sudo; a user who is not root and has no sudo is told what to run
-# as root, packages named, and nothing is built or started.
+# apt-get, as root or through sudo; a user who is not root and has no sudo, or whom sudo
+# refuses, is told what to run as root, packages named, and nothing is built or started.
+# run.sh answers a wrong argument, --help, or a session without a display at once, before
+# anything is installed or built.
 # It runs copies of run.sh and scripts/setup.sh in a scratch folder, on a PATH of stand-ins for
 # id, dpkg-query, locale, apt-get, localedef, sudo and cmake that write what they are asked to
 # a log, and a stand-in program that says it started.
@@ -39,16 +41,21 @@ stand_in locale 'printf "C.utf8\n%s" "$FAKE_LOCALES"'
 for tool in apt-get localedef cmake; do
     stand_in "$tool" "echo \"$tool \$*\" >> \"\$LOG\""
 done
-sudo_stand_in='echo "sudo $1" >> "$LOG"; exec "$@"'
+sudo_stand_in='echo "sudo $1" >> "$LOG"; [ "$1" = -v ] && exit 0; exec "$@"'
+sudo_refusing='echo "sudo $1" >> "$LOG"; echo "Sorry, user u may not run sudo on h."; exit 1'
 
-# case NAME UID INSTALLED LOCALES SUDO(yes/no) EXPECTED-EXIT COMMAND...: runs COMMAND in the
-# scratch copy; its output is in $output, the stand-ins' log in $log.
+# case NAME UID INSTALLED LOCALES SUDO(yes/no/refuses) EXPECTED-EXIT COMMAND...: runs COMMAND
+# (after any VARIABLE=VALUE) in the scratch copy; its output is in $output, the stand-ins' log
+# in $log.
 run_case() {
     local name="$1" uid="$2" installed="$3" locales="$4" with_sudo="$5" expected="$6" code
     shift 6
     rm -f "$tools/sudo" "$scratch/log"
     touch "$scratch/log"
-    [ "$with_sudo" = no ] || stand_in sudo "$sudo_stand_in"
+    case "$with_sudo" in
+        yes) stand_in sudo "$sudo_stand_in" ;;
+        refuses) stand_in sudo "$sudo_refusing" ;;
+    esac
     set +e
     output="$(cd "$scratch/p" && env -i PATH="$tools" LOG="$scratch/log" FAKE_UID="$uid" \
         FAKE_INSTALLED="$installed" FAKE_LOCALES="$locales" "$@" 2>&1)"
@@ -62,26 +69,36 @@ run_case() {
 }
 started() { grep -q 'build/bin/Bolv started' <<< "$log"; }
 installed_all() { grep -qx "apt-get install -y -qq ${programs[*]}" <<< "$log"; }
+# told_root WHO: the message names every package and says to run apt-get as root.
+told_root() {
+    local package
+    for package in "${programs[@]}"; do
+        grep -qw -- "$package" <<< "$output" || fail "$1: the message does not name $package"
+    done
+    grep -q "as root" <<< "$output" || fail "$1: the message does not say to run as root"
+    grep -q "apt-get install" <<< "$output" || fail "$1: the message gives no command"
+}
+run=(DISPLAY=:0 ./run.sh)
 
-run_case "root, nothing installed" 0 "" "" no 0 ./run.sh
+run_case "root, nothing installed" 0 "" "" no 0 "${run[@]}"
 installed_all || fail "root: apt-get did not install the programs' packages"
 grep -q sudo <<< "$log" && fail "root: sudo was used"
 started || fail "root: Bolv was not started"
 
-run_case "a user with sudo, nothing installed" 1000 "" "" yes 0 ./run.sh
+run_case "a user with sudo, nothing installed" 1000 "" "" yes 0 "${run[@]}"
 grep -qx "sudo env" <<< "$log" || fail "sudo was not used"
 installed_all || fail "sudo: apt-get did not install the programs' packages"
 started || fail "sudo: Bolv was not started"
 
-run_case "a user without sudo, nothing installed" 1000 "" "" no 1 ./run.sh
-for package in "${programs[@]}"; do
-    grep -qw -- "$package" <<< "$output" || fail "without sudo: the message does not name $package"
-done
-grep -q "as root" <<< "$output" || fail "without sudo: the message does not say to run as root"
-grep -q "apt-get install" <<< "$output" || fail "without sudo: the message gives no command"
+run_case "a user without sudo, nothing installed" 1000 "" "" no 1 "${run[@]}"
+told_root "without sudo"
 [ -z "$log" ] || fail "without sudo: something ran: $log"
 
-run_case "a user without sudo, everything installed" 1000 all "" no 0 ./run.sh
+run_case "a user whom sudo refuses, nothing installed" 1000 "" "" refuses 1 "${run[@]}"
+told_root "sudo refusing"
+[ "$log" = "sudo -v" ] || fail "sudo refusing: something ran: $log"
+
+run_case "a user without sudo, everything installed" 1000 all "" no 0 "${run[@]}"
 grep -q apt-get <<< "$log" && fail "everything installed: apt-get ran"
 started || fail "everything installed: Bolv was not started"
 
@@ -95,6 +112,26 @@ grep -q apt-get <<< "$output" && fail "locale missing: the message asks for pack
 run_case "test.sh's setup without sudo, everything there" 1000 all "it_IT.utf8" no 0 \
     scripts/setup.sh
 grep -q '^cmake --build' <<< "$log" || fail "everything there: nothing was built"
+
+# Answered at once: nothing installed, configured or built, whatever is missing.
+for args in --help -h; do
+    run_case "run.sh $args" 1000 "" "" yes 0 ./run.sh "$args"
+    grep -q '^usage: ./run.sh \[cruciverba\]$' <<< "$output" || fail "$args: no usage line"
+    [ -z "$log" ] || fail "$args: something ran: $log"
+done
+for args in --version -x "cruciverba extra" Cruciverba ""; do
+    # shellcheck disable=SC2086 # the arguments are words
+    run_case "run.sh '$args'" 1000 "" "" yes 2 "${run[@]}" ${args:-""}
+    [ "$output" = "usage: ./run.sh [cruciverba]" ] || fail "'$args': not the usage line alone"
+    [ -z "$log" ] || fail "'$args': something ran: $log"
+done
+run_case "run.sh without a display" 1000 "" "" yes 1 ./run.sh
+[ "$(wc -l <<< "$output")" -eq 1 ] && grep -q "needs a graphical session" <<< "$output" ||
+    fail "without a display: not the one line that says so"
+[ -z "$log" ] || fail "without a display: something ran: $log"
+run_case "run.sh on a platform chosen by hand, everything installed" 1000 all "" no 0 \
+    QT_QPA_PLATFORM=offscreen ./run.sh
+started || fail "QT_QPA_PLATFORM: Bolv was not started"
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "all cases pass"

@@ -54,17 +54,21 @@ fi
 if [ "$kind" != programs ] && ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
     root_work+=("localedef -i it_IT -f UTF-8 it_IT.UTF-8")
 fi
+# for_root WHY: what to run as root, and the end.
+for_root() {
+    {
+        echo "What the build needs is not all installed, and only root can install it"
+        echo "($1). Run as root:"
+        printf '    %s\n' "${root_work[@]}"
+        echo "then run this command again."
+    } >&2
+    exit 1
+}
 sudo=()
 if [ ${#root_work[@]} -gt 0 ] && [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo > /dev/null; then
-        {
-            echo "What the build needs is not all installed, and only root can install it"
-            echo "(sudo is not installed). Run as root:"
-            printf '    %s\n' "${root_work[@]}"
-            echo "then run this command again."
-        } >&2
-        exit 1
-    fi
+    command -v sudo > /dev/null || for_root "sudo is not installed"
+    # Asks for the password, if sudo wants one, before any work begins.
+    sudo -v || for_root "sudo refused"
     sudo=(sudo)
 fi
 for work in "${root_work[@]}"; do
