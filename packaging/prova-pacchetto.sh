@@ -26,8 +26,8 @@
 # Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY HARDENING
 # HARDENING: full, unfortified (a build without optimisation) or none.
 set -euo pipefail
-build="$1"
-probe="$2"
+build="$(cd "$1" && pwd)"
+probe="$(realpath "$2")"
 hardened="$3"
 source="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
