@@ -36,15 +36,12 @@ manifest="$build/install_manifest.txt"
 planted=""
 data=(archivio.dat vincite.dat tab.dat bolv.cfg)
 working="$scratch/working"
-changed=""
-# put_back: the working copies of the data files as they were, and their times.
+# put_back: the working copies of the data files set aside, as they were, and their times.
 put_back() {
     local f
-    [ -n "$changed" ] || return 0
     for f in "${data[@]}"; do
         [ ! -e "$working/$f" ] || mv -f "$working/$f" "$build/bin/$f"
     done
-    changed=""
 }
 cleanup() {
     put_back
@@ -112,7 +109,6 @@ same_data() {
     done
 }
 # Each working copy in bin/ with its first byte changed; the copy itself is kept aside.
-changed=1
 for f in "${data[@]}"; do
     mv "$build/bin/$f" "$working/$f"
     cp "$working/$f" "$build/bin/$f"
@@ -174,9 +170,8 @@ lintian --fail-on error,warning --display-info "$deb" 2>&1 | { grep -v 'root pri
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 ids=(arpa.home.bolv.bolv arpa.home.bolv.cruciverba)
-files=(bin/Bolv bin/cruciverba share/bolv/archivio.dat share/bolv/vincite.dat share/bolv/tab.dat
-       share/bolv/bolv.cfg share/man/man1/Bolv.1.gz share/man/man1/cruciverba.1.gz
-       share/doc/bolv/copyright share/doc/bolv/changelog.Debian.gz)
+files=(bin/Bolv bin/cruciverba "${data[@]/#/share/bolv/}" share/man/man1/Bolv.1.gz
+       share/man/man1/cruciverba.1.gz share/doc/bolv/copyright share/doc/bolv/changelog.Debian.gz)
 for id in "${ids[@]}"; do
     files+=("share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
             "share/icons/hicolor/scalable/apps/$id.svg")
