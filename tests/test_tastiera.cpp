@@ -1,7 +1,8 @@
 // Every window worked from the keyboard alone. In each window of Bolv, and in cruciverba's
 // window, Tab from the control that has the focus when the window opens visits every visible,
 // enabled control that takes the focus once (a grid once, a group of option buttons once, at
-// its checked button) and comes back to it; Shift+Tab walks the same round backwards. Three
+// its checked button) and comes back to it; Shift+Tab walks the same round backwards, and the
+// two rounds leave every value the window holds as it was. Three
 // everyday tasks done with keys only: reaching the hit list of "Ricerca Statistica", deleting
 // a draw in "Archivio Estrazioni", adding a forecast in "Gestore Pronostici".
 #include "archiviodiprova.h"
@@ -10,16 +11,23 @@
 
 #include "Unit1.h"
 #include "grid.h"
+#include "lavorolungo.h"
 #include "messagebox.h"
 #include "stato.h"
 #include "windowregistry.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace bolv;
 
@@ -69,6 +77,7 @@ QList<QWidget*> giro(int n, bool avanti) {
             QTest::keyClick(fuoco, Qt::Key_Tab);
         else
             QTest::keyClick(fuoco, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents(); // as between the user's keys
         visti << QApplication::focusWidget();
     }
     return visti;
@@ -79,6 +88,60 @@ QString elenco(const QList<QWidget*>& controlli) {
     for (const QWidget* w : controlli)
         nomi << chi(w);
     return nomi.join(QStringLiteral(", "));
+}
+
+// The text of every cell of a grid or list.
+QString contenuto(const QAbstractItemModel* m) {
+    QStringList celle;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            celle << m->index(r, c).data().toString();
+    return celle.join(QLatin1Char('|'));
+}
+
+// The value a control holds, as the user reads it; empty: it holds none (a plain button, a
+// label, a scroll bar, which only shows where a view is).
+QString valore(const QWidget* c) {
+    if (const auto* l = qobject_cast<const QLineEdit*>(c)) return QLatin1Char('=') + l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+        return b->isCheckable() ? QString::number(b->isChecked()) : QString();
+    if (const auto* x = qobject_cast<const QComboBox*>(c))
+        return QLatin1Char('=') + x->currentText();
+    if (qobject_cast<const QScrollBar*>(c)) return {};
+    if (const auto* v = qobject_cast<const QAbstractSlider*>(c)) return QString::number(v->value());
+    if (const auto* t = qobject_cast<const QTextEdit*>(c))
+        return QLatin1Char('=') + t->toPlainText();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(c))
+        return QLatin1Char('=') + t->toPlainText();
+    if (const auto* v = qobject_cast<const QAbstractItemView*>(c))
+        return v->model() ? QLatin1Char('=') + contenuto(v->model()) : QString();
+    return {};
+}
+
+// Every value the window's controls hold, by control.
+QStringList valori(const QWidget* finestra) {
+    QStringList tutti;
+    for (const QWidget* c : finestra->findChildren<QWidget*>())
+        if (const QString v = valore(c); !v.isEmpty()) tutti << chi(c) + QLatin1Char(' ') + v;
+    return tutti;
+}
+
+// Every box the user can type in holds a valid value: a number where it holds no digit.
+void riempi(QWidget* finestra) {
+    static const QRegularExpression cifra(QStringLiteral("\\d"));
+    for (QLineEdit* l : finestra->findChildren<QLineEdit*>())
+        if (l->isVisibleTo(finestra) && l->isEnabled() && !l->isReadOnly() &&
+            !l->text().contains(cifra))
+            l->setText(QStringLiteral("12"));
+}
+
+// The values that a Tab round and a Shift+Tab round changed; empty: none.
+QString cambiati(const QStringList& prima, const QStringList& dopo) {
+    QStringList diversi;
+    for (qsizetype i = 0; i < std::max(prima.size(), dopo.size()); ++i)
+        if (prima.value(i) != dopo.value(i))
+            diversi << prima.value(i).left(120) + QStringLiteral(" -> ") + dopo.value(i).left(120);
+    return diversi.join(QLatin1Char('\n'));
 }
 
 // What is wrong with the round of Tab (and of Shift+Tab) from the focus in finestra; empty:
@@ -213,8 +276,19 @@ void TestTastiera::finestre() {
              qPrintable(QStringLiteral("first focus: ") + chi(QApplication::focusWidget())));
     if (!numeri.isEmpty()) prova::controllo<QLineEdit>(f, "Text1")->setText(numeri);
     if (!comando.isEmpty()) prova::clic(f, comando);
+    // What the window does once open is done, the computation the command started has ended,
+    // and the window is active again (the offscreen platform leaves a wait window that came
+    // and went the active one).
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!Lavorolungo::corrente());
+    f->window()->activateWindow();
+    QTRY_VERIFY(f->isActiveWindow());
+    riempi(f);
+    const QStringList prima = valori(f);
     const QString errori = tabulazione(f);
     QVERIFY2(errori.isEmpty(), qPrintable(errori));
+    const QString diversi = cambiati(prima, valori(f));
+    QVERIFY2(diversi.isEmpty(), qPrintable(diversi));
 }
 
 // cruciverba opens with the focus on its help button.
@@ -223,8 +297,12 @@ void TestTastiera::cruciverba() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget*>(QStringLiteral("BitBtn3")));
+    riempi(&form);
+    const QStringList prima = valori(&form);
     const QString errori = tabulazione(&form);
     QVERIFY2(errori.isEmpty(), qPrintable(errori));
+    const QString diversi = cambiati(prima, valori(&form));
+    QVERIFY2(diversi.isEmpty(), qPrintable(diversi));
 }
 
 // "Ricerca Statistica": the numbers typed, Enter searches, Tab reaches the hit list, whose

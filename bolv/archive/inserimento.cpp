@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -179,17 +180,15 @@ bool inserimento::eventFilter(QObject* oggetto, QEvent* evento) {
                 colora(i, false);
         else
             sposta(casella->objectName().section('(', 1).chopped(1).toInt());
-    } else if (evento->type() == QEvent::FocusIn && data) {
-        // A date box that still holds its word ("Giorno") comes with the word selected, so
-        // typing replaces it: however the focus came (a click, Tab, Enter, the window
-        // brought back), once the click that brought it has placed its cursor.
-        QTimer::singleShot(0, casella, [casella] {
-            if (casella->text() == casella->property(PAROLA).toString()) casella->selectAll();
-        });
     } else if (evento->type() == QEvent::FocusIn) {
-        // A box tabbed into comes with its text selected: it is cleared for the new number.
-        QTimer::singleShot(0, casella, [casella] {
-            if (casella->hasSelectedText()) casella->del();
+        // The focus brings the box's text selected, so that what is typed replaces it and
+        // nothing is lost by passing over the box: however the focus came by the keyboard or
+        // with the window, and for a date box still holding its word after a click too, once
+        // the click has placed its cursor. A click in a box typed in keeps its cursor.
+        const bool clic = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
+        QTimer::singleShot(0, casella, [casella, clic, data] {
+            const bool parola = data && casella->text() == casella->property(PAROLA).toString();
+            if (casella->hasFocus() && (!clic || parola)) casella->selectAll();
         });
     }
     return Finestra::eventFilter(oggetto, evento);

@@ -11,6 +11,7 @@
 #include "messagebox.h"
 #include "textformat.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,12 @@ QString testo(QChar c) {
     return {};
 }
 
+// The started program's main window made the active window, as the user finds it.
+bool attivo(const Avviato& a) {
+    a.m().activateWindow();
+    return QTest::qWaitFor([&a] { return a.m().isActiveWindow(); });
+}
+
 QWidget* apri(Avviato& a, const char* voce) {
     a.voce(voce)->trigger();
     return platform::registry().existing(QString::fromLatin1(nomi::inserimento));
@@ -111,6 +118,9 @@ class TestInserimento : public prova::Provafinestre {
     void invionellecaselle();
     void invionelladata();
     void paroledelladata();
+    void tastiera_data();
+    void tastiera();
+    void F8suunafinestrapiena();
     void inserisci_data();
     void inserisci();
     void annoduecifre_data();
@@ -285,6 +295,77 @@ void TestInserimento::paroledelladata() {
     QVERIFY(!data(&f, 1)->hasSelectedText());
     QTest::keyClicks(data(&f, 1), QStringLiteral("0"));
     QCOMPARE(data(&f, 1)->text(), QStringLiteral("260"));
+}
+
+void TestInserimento::tastiera_data() {
+    QTest::addColumn<QString>(
+        "giro"); // the keys pressed once the draw is typed: T Tab, B Shift+Tab
+    QTest::addColumn<int>("volte");
+    QTest::newRow("Tab twice, Shift+Tab back to INSERISCI") << "TTBBBBBBBBBBB" << 1;
+    QTest::newRow("a Tab round and back") << "T" << 59;
+    QTest::newRow("a Shift+Tab round") << "B" << 59;
+}
+
+// A draw typed with the keyboard alone, Enter after each box, then walked over with Tab and
+// Shift+Tab: "INSERISCI", pressed with the space bar, stores it exactly as typed.
+void TestInserimento::tastiera() {
+    QFETCH(QString, giro);
+    QFETCH(int, volte);
+    platform::BoxSeam scatole;
+    Avviato a;
+    QVERIFY(attivo(a));
+    const int n = programma().numestrazioni;
+    QTest::keyClick(&a.m(), Qt::Key_F8);
+    QWidget* f = platform::registry().existing(QString::fromLatin1(nomi::inserimento));
+    QVERIFY(f);
+    QTRY_VERIFY(data(f, 1)->hasFocus());
+    const auto digita = [](const QString& testo) {
+        QTest::qWait(1); // the event loop runs between the keys, as it does for the user
+        QTest::keyClicks(QApplication::focusWidget(), testo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    for (const char* campo : {"22", "08", "2026"})
+        digita(QString::fromLatin1(campo));
+    for (int k = 0; k < 50; ++k)
+        digita(QString::number(k / 5 + 1 + 10 * (k % 5)));
+    QCOMPARE(QApplication::focusWidget(), casella(f, 1));
+    for (int i = 0; i < volte; ++i)
+        for (QChar tasto : giro) {
+            QTest::qWait(1);
+            QTest::keyClick(QApplication::focusWidget(),
+                            tasto == 'T' ? Qt::Key_Tab : Qt::Key_Backtab,
+                            tasto == 'T' ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+    QTest::qWait(1);
+    for (int k = 0; k < 50; ++k)
+        QCOMPARE(casella(f, k + 1)->text(), QString::number(k / 5 + 1 + 10 * (k % 5)));
+    QWidget* inserisci = controllo<QPushButton>(f, "Command3");
+    for (int volte = 0; volte < 60 && QApplication::focusWidget() != inserisci; ++volte)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    scatole.queueAnswer(platform::Answer::Yes);
+    QTest::keyClick(inserisci, Qt::Key_Space);
+    QCOMPARE(scatole.texts(), (QStringList{testo('C'), testo('S')}));
+    const auto file = prova::byte(a.p.cartella.leggi(QStringLiteral("archivio.dat")));
+    QCOMPARE(slot(file, n + 1), nuovaslot());
+}
+
+// F8 from another window, on this one already open and filled, brings the focus to the day
+// with its text selected: "25" typed there gives 25.
+void TestInserimento::F8suunafinestrapiena() {
+    Avviato a;
+    QVERIFY(attivo(a));
+    QWidget* f = apri(a, "insmenu");
+    riempi(f);
+    QTest::mouseClick(casella(f, 3), Qt::LeftButton);
+    QTRY_VERIFY(casella(f, 3)->hasFocus());
+    QTest::keyClick(casella(f, 3), Qt::Key_F5); // "Archivio Estrazioni"
+    QTRY_VERIFY(!f->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QTRY_VERIFY(data(f, 1)->hasFocus());
+    QTRY_COMPARE(data(f, 1)->selectedText(), QStringLiteral("22"));
+    QTest::keyClicks(data(f, 1), QStringLiteral("25"));
+    QCOMPARE(data(f, 1)->text(), QStringLiteral("25"));
+    QCOMPARE(casella(f, 3)->text(), QStringLiteral("21"));
 }
 
 void TestInserimento::inserisci_data() {
