@@ -394,6 +394,7 @@ void massimi::avviaclassifica(const Impostazioni& imp) {
 }
 
 void massimi::mostrarighe(const Impostazioni& imp, const std::vector<Riga>& righe, bool completa) {
+    sortemostrata = imp.sorte;
     platform::Grid::Batch batch(*griglia);
     const int colvalore = imp.ritardi ? COLRIT : COLFRE;
     for (int r = 1; r <= static_cast<int>(righe.size()); ++r) {
@@ -457,17 +458,17 @@ void massimi::griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante)
     if (pulsante != Qt::LeftButton || colonna != 1 || riga < 1 ||
         griglia->textMatrix(riga, colonna).isEmpty())
         return;
+    premuta = richiesta(riga, colonna);
     if (QMenu* menu = menuprincipale(QStringLiteral("menuric"))) platform::popup(menu);
 }
 
-Richiestaricerca massimi::richiestaricerca() const {
+Richiestaricerca massimi::richiesta(int riga, int colonna) const {
     // Column 0 names the wheel by its first two letters, "Tu" for all of them.
-    const int r = griglia->row();
-    const QString codice = griglia->textMatrix(r, 0);
+    const QString codice = griglia->textMatrix(riga, 0);
     int ruota = 0;
     for (int w = 1; w <= RUOTATUTTE; ++w)
         if (QString::fromStdString(s.nomiruote[w - 1]).left(2) == codice) ruota = w;
-    return {griglia->textMatrix(r, griglia->col()), ultima.sorte, ruotedi(ruota)};
+    return {griglia->textMatrix(riga, colonna), sortemostrata, ruotedi(ruota)};
 }
 
 void massimi::Check1_Click(int indice) {

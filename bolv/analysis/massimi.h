@@ -35,9 +35,10 @@ class massimi : public Finestra {
 
     void totcombinazioni();
     void fatt_e_cicl();
-    // The combination of griglia's current cell on its row's wheel, for the sorte of the run
-    // that ranked it (the sorte box may have been changed since).
-    Richiestaricerca richiestaricerca() const;
+    // The combination of the cell last pressed, on its row's wheel, for the sorte of the run
+    // that ranked it, as the cell showed them when it was pressed: the sorte box may have been
+    // changed since, and a ranking still going on moves other groups into the cell.
+    Richiestaricerca richiestaricerca() const { return premuta; }
     // With room for the summary of a run, which shows from the first run on.
     QSize sizeHint() const override;
 
@@ -61,6 +62,7 @@ class massimi : public Finestra {
     void Command2_Click();
     void Command3_Click();
     void griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante);
+    Richiestaricerca richiesta(int riga, int colonna) const;
     void Check1_Click(int indice);
     void Command7_Click(int indice);
     void Option1_Click();
@@ -92,6 +94,8 @@ class massimi : public Finestra {
     // forecast file describe it, whatever the controls show now.
     Impostazioni ultima;
     std::vector<Riga> classificate;
+    int sortemostrata = 2;    // the sorte of the groups the grid shows, ranked or being ranked
+    Richiestaricerca premuta; // what the cell last pressed showed
 };
 
 } // namespace bolv

@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace bolv;
 
@@ -109,6 +111,7 @@ class TestRicercadariga : public prova::Provafinestre {
     void daformazione();
     void daclassifica_data();
     void daclassifica();
+    void duranteilcorso();
     void senzamenu_data();
     void senzamenu();
     void altrafinestraattiva();
@@ -198,6 +201,41 @@ void TestRicercadariga::daclassifica() {
             if (QString::fromStdString(programma().nomiruote[w]).left(2) == codice) copiate << w;
     QCOMPARE(copiate.size() == 10, codice == QStringLiteral("Tu"));
     copiata(p, g, riga, 1, g->textMatrix(riga, 1), sorte + 1, copiate);
+}
+
+// During a terno run by presences on all wheels, in a window opened afresh, the first ranked
+// group pressed: the statistics-search window gets that group and the terno, whatever the
+// ranking has moved into the cell before the entry is chosen.
+void TestRicercadariga::duranteilcorso() {
+    Programma p;
+    riempiricerca(p);
+    QWidget* f = p.apri("maxritmenu", nomi::massimi);
+    controllo<QComboBox>(f, QStringLiteral("Combo1"))->setCurrentIndex(8); // ten numbers
+    controllo<QComboBox>(f, QStringLiteral("Combo2"))->setCurrentIndex(1); // "Terno"
+    prova::scegli(f, "Option1", 1);                                        // "Presenze"
+    prova::clic(f, QStringLiteral("Command7(0)"));                         // "Tutte"
+    platform::Grid* g = griglia(f, "griglia");
+    auto* interrompi = controllo<QPushButton>(f, QStringLiteral("Command6"));
+    QString premuto;
+    QTimer orologio;
+    connect(&orologio, &QTimer::timeout, f, [&] {
+        if (!premuto.isEmpty() || g->textMatrix(1, 1).isEmpty() || !interrompi->isEnabled()) return;
+        premuto = g->textMatrix(1, 1);
+        platform::PopupSeam popup;
+        premi(g, 1, 1, Qt::LeftButton);
+        QCOMPARE(popup.menus(), QStringList{QStringLiteral("menuric")});
+        QTest::qWait(300); // the menu open while the ranking goes on
+        p.voce("ricstatmenu")->trigger();
+        interrompi->click();
+    });
+    orologio.start(20);
+    prova::clic(f, QStringLiteral("Command1"));
+    orologio.stop();
+    QVERIFY(!premuto.isEmpty());
+    QWidget* r = platform::registry().existing(QString::fromLatin1(nomi::ricerca));
+    QCOMPARE(controllo<QLineEdit>(r, QStringLiteral("Text1"))->text(), premuto);
+    QCOMPARE(sorteditta(r), 2);
+    QCOMPARE(ruotespuntate(r), TUTTE);
 }
 
 void TestRicercadariga::senzamenu_data() {
