@@ -144,6 +144,24 @@ QString cambiati(const QStringList& prima, const QStringList& dopo) {
     return diversi.join(QLatin1Char('\n'));
 }
 
+// Tab goes from a control to one wholly left of it in the same row of the same parent: the
+// user reads a row from left to right. The given order of "Inserimento estrazioni" ("ANNULLA"
+// before "INSERISCI") is the one exception.
+QStringList controcorrente(QWidget* finestra, const QList<QWidget*>& giro) {
+    QStringList errori;
+    for (qsizetype i = 0; i + 1 < giro.size(); ++i) {
+        const QWidget* a = giro[i];
+        const QWidget* b = giro[i + 1];
+        if (!a || !b || a->parentWidget() != b->parentWidget() ||
+            finestra->objectName() == QLatin1String(nomi::inserimento))
+            continue;
+        const QRect ra = a->geometry(), rb = b->geometry();
+        if (std::abs(ra.center().y() - rb.center().y()) <= 4 && rb.right() < ra.left())
+            errori << QStringLiteral("Tab goes right to left from %1 to %2").arg(chi(a), chi(b));
+    }
+    return errori;
+}
+
 // What is wrong with the round of Tab (and of Shift+Tab) from the focus in finestra; empty:
 // nothing.
 QString tabulazione(QWidget* finestra) {
@@ -180,6 +198,7 @@ QString tabulazione(QWidget* finestra) {
     if (avanti.isEmpty() || avanti.last() != primo)
         errori
             << QStringLiteral("after %1 Tabs the focus is not back on %2").arg(n).arg(chi(primo));
+    errori << controcorrente(finestra, QList<QWidget*>{primo} + avanti);
     if (!errori.isEmpty())
         return errori.join(QLatin1Char('\n')) + QStringLiteral("\nTab: ") + elenco(avanti);
     const QList<QWidget*> indietro = giro(n, false);

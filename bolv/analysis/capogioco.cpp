@@ -82,12 +82,12 @@ void capogioco::costruisci() {
     }
     Grid1->setPreferredSize(Grid1->widthShowingAllColumns(), Grid1->twipsToPixels(11 * 300));
 
-    Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
-                        [this] { Command2_Click(); });
-    Command2->setEnabled(false);
     auto* comandi = new QHBoxLayout;
     comandi->addWidget(pulsanteprincipale(pulsante(
         QStringLiteral("Command1"), QStringLiteral("Ricerca"), [this] { Command1_Click(); })));
+    Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Stampa"),
+                        [this] { Command2_Click(); });
+    Command2->setEnabled(false);
     comandi->addWidget(Command2);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command3")));
     comandi->addStretch();

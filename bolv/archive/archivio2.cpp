@@ -173,6 +173,9 @@ QWidget* archivio2::costruiscinavigazione() {
         w);
     vainumero->setToolTip(
         QStringLiteral("Si sposta all'estrazione corrispondente al numero specificato"));
+    QPushButton* stampa = pulsante(
+        QStringLiteral("Command1"), QStringLiteral("Stampa Estrazione"),
+        [this] { Command1_Click(); }, w);
     QPushButton* estesa = pulsante(
         QStringLiteral("Command10"), QStringLiteral("Visualizzaz. Estesa"),
         [this] { Command10_Click(); }, w);
@@ -180,10 +183,7 @@ QWidget* archivio2::costruiscinavigazione() {
     estesa->setEnabled(platform::registry().isDefined(QString::fromLatin1(nomi::archesteso)));
     comandi->addWidget(vaidata, 0, 0);
     comandi->addWidget(vainumero, 0, 1);
-    comandi->addWidget(pulsante(
-                           QStringLiteral("Command1"), QStringLiteral("Stampa Estrazione"),
-                           [this] { Command1_Click(); }, w),
-                       1, 0);
+    comandi->addWidget(stampa, 1, 0);
     comandi->addWidget(estesa, 1, 1);
     comandi->addWidget(pulsanteguida(QStringLiteral("Command8"), w), 1, 2);
     colonna->addLayout(comandi, 2, 0, 1, 2);
