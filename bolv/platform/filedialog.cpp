@@ -7,8 +7,34 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <functional>
 
 namespace platform {
+
+namespace {
+
+// Qt's dialog whose question before a file is replaced is the program's own box, as wide as
+// its title like every other box: Qt's box cuts a long title.
+class ReplaceAskingDialog : public QFileDialog {
+  public:
+    ReplaceAskingDialog(QWidget* parent, const QString& title,
+                        std::function<bool(const QString&)> replaceConfirmed)
+        : QFileDialog(parent, title), replaceConfirmed_(std::move(replaceConfirmed)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        // No: the dialog stays open for another name.
+        if (!files.isEmpty() && !replaceConfirmed_(files.constFirst())) return;
+        QFileDialog::accept();
+    }
+
+  private:
+    std::function<bool(const QString&)> replaceConfirmed_;
+};
+
+} // namespace
 
 FileDialog& commonDialog() {
     static FileDialog dialog;
@@ -66,7 +92,7 @@ bool FileDialog::show(Mode mode, Overwrite overwrite) {
     return true;
 }
 
-// Qt's dialog asks this over an existing file, in its own words, translated with its texts.
+// Asked over an existing file, in Qt's dialog's own words, translated with its texts.
 bool FileDialog::replaceConfirmed(const QString& path) const {
     const QFileInfo file(path);
     // A folder chosen is opened by Qt's dialog, never replaced.
@@ -97,10 +123,12 @@ bool FileDialog::choose(Mode mode, Overwrite overwrite) {
         return chooseQueued(*seam, mode, overwrite);
     }
     guardDialogSettings();
-    QFileDialog dialog(boxParent(), title_);
+    const bool confirm = mode == Mode::Save && overwrite == Overwrite::Confirm;
+    ReplaceAskingDialog dialog(boxParent(), title_, [this, confirm](const QString& path) {
+        return !confirm || replaceConfirmed(path);
+    });
     dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, overwrite == Overwrite::Allow);
     dialog.setNameFilter(qtFilter());
     dialog.setDefaultSuffix(plainExtension());
     // With no name proposed the dialog opens in the folder itself, with nothing typed in

@@ -106,7 +106,9 @@ void request(HelpRequest::Kind kind, int context, const QString& page) {
     w->show();
     w->raise();
     w->activateWindow();
-    if (kind == HelpRequest::Index || kind == HelpRequest::Search) w->focusSearch();
+    // The contents, the index and the search open ready for typing what to look for; a
+    // window's topic opens on its page, to be read.
+    if (kind != HelpRequest::Topic) w->focusSearch();
 }
 } // namespace
 

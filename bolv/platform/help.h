@@ -37,8 +37,8 @@ QString helpContentsPage();
 QString helpIndexPage();
 
 void showHelpTopic(int context);
-void showHelpContents();
-void showHelpIndex(); // the index, with the search field ready
+void showHelpContents(); // the contents, with the search field ready
+void showHelpIndex();    // the index, with the search field ready
 // The search field of the help window, over the page it shows (the contents
 // when it shows none), as the index leaves it.
 void showHelpSearch();

@@ -65,6 +65,8 @@ class TestSeams : public QObject {
     void printDialogCanBeCancelled();
     void helpResolvesTopicsAndFallsBackToTheContents();
     void helpIndexKeepsItsPageForTheSearch();
+    void helpOpensWithTheFocusWhereTheUserStarts_data();
+    void helpOpensWithTheFocusWhereTheUserStarts();
     void helpSearchFindsPagesWithEveryWord();
     void helpSearchFollowsTheContents();
     void helpSearchResultsShowWhole();
@@ -450,27 +452,30 @@ void TestSeams::realFileDialogNeverWaitsOnQtsSettings() {
 
 void TestSeams::realFileDialogAsksBeforeReplacing_data() {
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("Qt asks; No leaves the dialog open") << true;
+    QTest::newRow("asked; No leaves the dialog open") << true;
     QTest::newRow("the caller asks its own question") << false;
 }
 
-// The real dialog, told to save over the file it proposes: Qt's question is answered No and
-// the dialog, still open, is cancelled.
+// The real dialog, told to save over the file it proposes: the question, in a box as wide as
+// its title, is answered No and the dialog, still open, is cancelled.
 void TestSeams::realFileDialogAsksBeforeReplacing() {
     QFETCH(bool, confirm);
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("gruppo.pro"));
     prova::scrivi(existing.toStdString(), {1, 2, 3});
     FileDialog dialog;
+    dialog.setTitle(QStringLiteral("Salva gruppo di pronostici"));
     dialog.setInitialFolder(dir.path());
     dialog.setFileName(QStringLiteral("gruppo.pro"));
     QStringList asked;
+    int width = 0;
     bool stayedOpen = false;
     QTimer answer; // fires in the question's own loop, if there is one
     answer.setSingleShot(true);
     connect(&answer, &QTimer::timeout, this, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked << box->text();
+            asked << box->windowTitle() + QLatin1Char('|') + box->text();
+            width = box->width();
             box->button(QMessageBox::No)->click();
         }
     });
@@ -486,8 +491,14 @@ void TestSeams::realFileDialogAsksBeforeReplacing() {
         dialog.showSave(confirm ? FileDialog::Overwrite::Confirm : FileDialog::Overwrite::Allow);
     QCOMPARE(chosen, !confirm);
     QCOMPARE(stayedOpen, confirm);
-    QCOMPARE(asked,
-             confirm ? QStringList{replaceQuestion(QStringLiteral("gruppo.pro"))} : QStringList());
+    const QString title = QStringLiteral("Salva gruppo di pronostici");
+    QCOMPARE(asked, confirm ? QStringList{title + QLatin1Char('|') +
+                                          replaceQuestion(QStringLiteral("gruppo.pro"))}
+                            : QStringList());
+    // As wide as its title, like every other box.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    if (confirm) QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
     if (chosen) QCOMPARE(QFileInfo(dialog.fileName()), QFileInfo(existing));
     QCOMPARE(prova::leggi(existing.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -568,6 +579,33 @@ void TestSeams::helpIndexKeepsItsPageForTheSearch() {
     QCOMPARE(w->focusWidget(), w->findChild<QWidget*>(QStringLiteral("cerca")));
     QCOMPARE(w->windowType(), Qt::Dialog);
     QCOMPARE(w->windowTitle(), QStringLiteral("Guida di Bolv"));
+    delete w;
+}
+
+void TestSeams::helpOpensWithTheFocusWhereTheUserStarts_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Guida di Bolv...") << "contents"
+                                      << "cerca";
+    QTest::newRow("Indice...") << "index"
+                               << "cerca";
+    QTest::newRow("a window's topic") << "topic"
+                                      << "pagina";
+}
+
+// The contents and the index open with the focus in "Cerca", so typing searches at once; a
+// window's topic opens on its page.
+void TestSeams::helpOpensWithTheFocusWhereTheUserStarts() {
+    QFETCH(QString, request);
+    QFETCH(QString, focus);
+    if (request == QLatin1String("contents"))
+        showHelpContents();
+    else if (request == QLatin1String("index"))
+        showHelpIndex();
+    else
+        showHelpTopic(70);
+    HelpWindow* w = HelpWindow::instance();
+    QTRY_COMPARE(QApplication::focusWidget(), w->findChild<QWidget*>(focus));
     delete w;
 }
 
