@@ -30,6 +30,18 @@ QMessageBox::Icon qtIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons qtButtons(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 // The windows end a line with a carriage return alone; Qt breaks on line feeds.
 QString shownText(const QString& text) {
     QString t = text;
@@ -72,12 +84,12 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
         seam->answers_.pop_front();
         return a;
     }
-    QMessageBox box(qtIcon(icon), title, shownText(text),
-                    buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
-                    boxParent());
+    QMessageBox box(qtIcon(icon), title, shownText(text), qtButtons(buttons), boxParent());
     if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("&Sì"));
     if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&No"));
-    if (buttons == Buttons::YesNo)
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("&Annulla"));
+    if (buttons != Buttons::Ok)
         box.setDefaultButton(defaultButton == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     makeRoomForTitle(box);
     switch (box.exec()) {
@@ -87,8 +99,11 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
         return Answer::No;
     case QMessageBox::Ok:
         return Answer::Ok;
-    default:
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default: // closed by its frame: what Escape gives
+        if (buttons == Buttons::Ok) return Answer::Ok;
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 

@@ -1,5 +1,6 @@
 // Message boxes and input boxes as the windows use them: a text, a title
-// that defaults to the application's display name, OK or Yes/No, an optional icon.
+// that defaults to the application's display name, OK, Yes/No or Yes/No/Cancel, an optional
+// icon.
 //
 // Seam: while a BoxSeam exists no box appears; it records every box asked
 // for and answers questions and input boxes from its queues.
@@ -19,7 +20,7 @@ namespace platform {
 
 QString defaultTitle(); // QGuiApplication::applicationDisplayName()
 
-enum class Buttons { Ok, YesNo };
+enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -29,7 +30,8 @@ void message(const QString& text, const QString& title = defaultTitle(), Icon ic
 // answer (Yes unless told otherwise), Escape gives No.
 bool ask(const QString& text, const QString& title = defaultTitle(), Icon icon = Icon::None,
          Answer defaultButton = Answer::Yes);
-// The general form of both; defaultButton counts for Yes/No boxes only.
+// The general form of both, and of a Yes/No/Cancel question: there Enter gives the default
+// button's answer too, and Escape gives Cancel. defaultButton counts for questions only.
 Answer messageBox(const QString& text, Buttons buttons, Icon icon = Icon::None,
                   const QString& title = defaultTitle(), Answer defaultButton = Answer::Yes);
 // The typed answer, or an empty text when the box is cancelled.
@@ -51,8 +53,8 @@ struct ShownBox {
 
 class BoxSeam : public Seam<BoxSeam> {
   public:
-    // Answers for Yes/No questions, in order; when none is queued the default
-    // answer (No unless changed) is given.
+    // Answers for questions (Yes/No, Yes/No/Cancel), in order; when none is queued the
+    // default answer (No unless changed) is given.
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
     void setDefaultAnswer(Answer answer) { defaultAnswer_ = answer; }
     // Typed answers for input boxes, in order; none queued: an empty text.

@@ -25,6 +25,8 @@ namespace bolv {
 namespace {
 
 const QString NONVALIDO = QStringLiteral("Nome di file non valido.");
+const QString DOMANDASALVATAGGIO =
+    QStringLiteral("Il gruppo di pronostici non è stato salvato. Salvarlo?");
 const QColor VERDE(0, 255, 0);
 const QColor BIANCO(255, 255, 255);
 constexpr int COLONNE = 8;
@@ -249,10 +251,15 @@ void pronostici::Command6_Click() {
     mostragruppo();
 }
 
-void pronostici::Command7_Click() {
+bool pronostici::Command7_Click() {
     platform::FileDialog& d = dialogopronostici(QStringLiteral("Salva gruppo di pronostici"));
-    if (!d.showSave()) return;
-    if (!scrivigruppo(d.fileName().toStdString(), gruppo)) platform::message(NONVALIDO);
+    if (!d.showSave()) return false;
+    if (!scrivigruppo(d.fileName().toStdString(), gruppo)) {
+        platform::message(NONVALIDO);
+        return false;
+    }
+    tenuto = gruppo;
+    return true;
 }
 
 void pronostici::Command1_Click() {
@@ -266,8 +273,33 @@ void pronostici::Command1_Click() {
     // The results of the previous group belong to other forecasts: all rows wait for the
     // next check.
     gruppo = std::move(*letto);
+    tenuto = gruppo;
     esiti.assign(gruppo.size(), {});
     mostragruppo();
+}
+
+bool pronostici::dasalvare() const {
+    return !gruppo.empty() && gruppo != tenuto;
+}
+
+bool pronostici::congedo(bool annullabile) {
+    using platform::Answer;
+    while (dasalvare()) {
+        switch (platform::messageBox(DOMANDASALVATAGGIO,
+                                     annullabile ? platform::Buttons::YesNoCancel
+                                                 : platform::Buttons::YesNo,
+                                     platform::Icon::None, windowTitle())) {
+        case Answer::Yes:
+            if (!Command7_Click() && annullabile) return false;
+            break;
+        case Answer::No:
+            tenuto = gruppo;
+            break;
+        default: // Annulla
+            return false;
+        }
+    }
+    return true;
 }
 
 void pronostici::Command4_Click(int indice) {

@@ -432,9 +432,16 @@ void bolvmain::esci() {
         Lavorolungo::dopointerruzione([this] { esci(); });
         return;
     }
-    if (!platform::ask(QStringLiteral("Sicuro di voler uscire?"))) return;
+    if (!confermauscita(QStringLiteral("Sicuro di voler uscire?"))) return;
     uscitaconfermata = true;
     close();
+}
+
+bool bolvmain::confermauscita(const QString& domanda) {
+    QStringList aperte = platform::registry().openNames();
+    aperte.sort();
+    if (!lavorodasalvare(aperte)) return platform::ask(domanda);
+    return congedafinestre(aperte, true);
 }
 
 void bolvmain::animaicona() {
@@ -472,7 +479,8 @@ void bolvmain::closeEvent(QCloseEvent* evento) {
         return;
     }
     if (attivitaincorso() == Attivita::ricalcolo ||
-        (!uscitaconfermata && !platform::ask(QStringLiteral("Sicuro di voler uscire da Bolv ?")))) {
+        (!uscitaconfermata &&
+         !confermauscita(QStringLiteral("Sicuro di voler uscire da Bolv ?")))) {
         evento->ignore();
         return;
     }

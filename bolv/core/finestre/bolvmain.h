@@ -107,6 +107,9 @@ class bolvmain : public QMainWindow, public VociPrincipale {
     void apriformazione(const Azione& cosa, bool dabarra);
     void elencafinestre();
     void aggiornaorologio();
+    // Whether the program may end: the quit question domanda; or, while windows hold unsaved
+    // work, their questions in its place, answered by anything but Annulla.
+    bool confermauscita(const QString& domanda);
 
     Stato& s;
     areadilavoro* lavoro = nullptr;

@@ -8,6 +8,7 @@
 #include "filesicuri.h"
 #include "nomifinestre.h"
 #include "nuovaestrazione.h"
+#include "servizi.h"
 #include "testo.h"
 
 #include "filedialog.h"
@@ -269,8 +270,13 @@ void registraopzioni(bolvmain& m) {
     }
     for (int modo = 0; modo <= 2; ++modo)
         comando(VOCIMODO[modo], [&m, &s, modo] { sceglimodo(s, m, modo); });
-    comando("attambi_menu", [&m, &s] { attivaambi(s, m); });
-    comando("attterni_menu", [&m, &s] { attivaterni(s, m); });
+    // An activation closes the data windows: one that stays leaves the tables inactive.
+    comando("attambi_menu", [&m, &s] {
+        if (!s.ambiattivi && congedaanalisi()) attivaambi(s, m);
+    });
+    comando("attterni_menu", [&m, &s] {
+        if (!s.ternattivi && congedaanalisi()) attivaterni(s, m);
+    });
     // The output, the toolbars, the background, a backup and the export change nothing a
     // window's computation reads.
     libero("stampantemenu", [&m, &s] { sceglioutput(s, m, false); });

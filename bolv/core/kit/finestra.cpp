@@ -161,11 +161,13 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
 }
 
 void Finestra::closeEvent(QCloseEvent* evento) {
-    // Closed directly, not through its frame: the same rule as the registry's.
+    // Closed directly, not through its frame: the same rule as the registry's. However it
+    // is closed, the window may then keep its unsaved work.
     QPointer<Finestra> questa(this);
-    if (Lavorolungo::rimandachiusura(this, [questa] {
-            if (questa) questa->chiudicornice();
-        })) {
+    const auto riprova = [questa] {
+        if (questa) questa->chiudicornice();
+    };
+    if (Lavorolungo::rimandachiusura(this, riprova) || !congedo(true)) {
         evento->ignore();
         return;
     }

@@ -39,6 +39,16 @@ class Finestra : public QWidget {
     const char* nome() const { return nomefinestra; }
     int contesto() const;
 
+    // Whether the window holds work of the user's, kept nowhere else, that closing it now
+    // would lose.
+    virtual bool dasalvare() const { return false; }
+    // Asked before the window goes with what it shows (the close of its frame, a
+    // recomputation closing the data windows, the program's exit): true when it may go. A
+    // window holding work to save asks whether to save it; annullabile says whether the
+    // route closing it can still step back, and the window stays only then. Once it has let
+    // its work go it asks nothing more until that work changes again.
+    virtual bool congedo(bool /*annullabile*/) { return true; }
+
   protected:
     // Runs an engine function that changes the program state. Refused, with a message, while
     // a long computation reads the state; false then.

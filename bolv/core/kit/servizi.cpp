@@ -1,6 +1,7 @@
 #include "servizi.h"
 
 #include "definizionefinestra.h"
+#include "finestra.h"
 
 #include "clipboard.h"
 #include "filedialog.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace bolv {
 
@@ -216,8 +218,33 @@ QMenu* menuprincipale(const QString& nome) {
     return principale ? principale->findChild<QMenu*>(nome) : nullptr;
 }
 
+namespace {
+Finestra* finestraaperta(const QString& nome) {
+    return dynamic_cast<Finestra*>(platform::registry().existing(nome));
+}
+} // namespace
+
+bool lavorodasalvare(const QStringList& nomi) {
+    return std::any_of(nomi.begin(), nomi.end(), [](const QString& nome) {
+        const Finestra* f = finestraaperta(nome);
+        return f && f->dasalvare();
+    });
+}
+
+bool congedafinestre(const QStringList& nomi, bool annullabile) {
+    for (const QString& nome : nomi)
+        if (Finestra* f = finestraaperta(nome); f && !f->congedo(annullabile)) return false;
+    return true;
+}
+
+bool congedaanalisi() {
+    return congedafinestre(finestredati(), true);
+}
+
 void chiudianalisi() {
-    platform::registry().closeOpen(finestredati());
+    const QStringList dati = finestredati();
+    congedafinestre(dati, false);
+    platform::registry().closeOpen(dati);
 }
 
 } // namespace bolv

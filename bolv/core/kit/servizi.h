@@ -85,8 +85,19 @@ void copia();
 // The main window's menu of that name (its popup menus among them); null without it.
 QMenu* menuprincipale(const QString& nome);
 
+// Whether an open window among nomi holds unsaved work (Finestra::dasalvare).
+bool lavorodasalvare(const QStringList& nomi);
+// Asks each open window among nomi, in that order, whether it may go (Finestra::congedo);
+// false at the first that stays, which only a route that can step back (annullabile) allows.
+bool congedafinestre(const QStringList& nomi, bool annullabile);
+
+// Asked by a command that closes the data windows before it changes anything: each open one
+// may ask to save its unsaved work; false when one stays (the user cancelled), and the
+// command then does nothing.
+bool congedaanalisi();
 // Closes, if open, the windows that show archive data, in their fixed order (the closing
-// places of the window tables).
+// places of the window tables). A route that could not step back: a window holding unsaved
+// work asks whether to save it, and goes whatever the answer.
 void chiudianalisi();
 
 } // namespace bolv

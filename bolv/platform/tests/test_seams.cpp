@@ -12,6 +12,7 @@
 
 #include "supporto.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -46,6 +47,8 @@ class TestSeams : public QObject {
     void boxesAreRecordedAndAnswered();
     void realBoxesShowTheirTitleWhole_data();
     void realBoxesShowTheirTitleWhole();
+    void realYesNoCancelBox_data();
+    void realYesNoCancelBox();
     void fileDialogTellsCancelFromAChoice();
     void fileDialogFilterAndProposedName_data();
     void fileDialogFilterAndProposedName();
@@ -145,6 +148,45 @@ void TestSeams::realBoxesShowTheirTitleWhole() {
     bold.setBold(true);
     const int needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+void TestSeams::realYesNoCancelBox_data() {
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<Answer>("defaultButton");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Sì") << "Sì" << Answer::Yes << Answer::Yes;
+    QTest::newRow("No") << "No" << Answer::Yes << Answer::No;
+    QTest::newRow("Annulla") << "Annulla" << Answer::Yes << Answer::Cancel;
+    QTest::newRow("Escape") << "Escape" << Answer::Yes << Answer::Cancel;
+    QTest::newRow("Enter") << "Enter" << Answer::Yes << Answer::Yes;
+    QTest::newRow("Enter, No by default") << "Enter" << Answer::No << Answer::No;
+}
+
+// The real Yes/No/Cancel box: its three buttons in Italian, each giving its answer, Enter
+// the default button's and Escape Cancel.
+void TestSeams::realYesNoCancelBox() {
+    QFETCH(QString, press);
+    QFETCH(Answer, defaultButton);
+    QFETCH(Answer, answer);
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text().remove(QLatin1Char('&'));
+        if (press == QLatin1String("Escape") || press == QLatin1String("Enter")) {
+            QTest::keyClick(box,
+                            press == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(QLatin1Char('&')) == press) b->click();
+    });
+    QCOMPARE(messageBox(QStringLiteral("Salvarlo?"), Buttons::YesNoCancel, Icon::None,
+                        defaultTitle(), defaultButton),
+             answer);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Annulla", "No", "Sì"}));
 }
 
 void TestSeams::fileDialogTellsCancelFromAChoice() {

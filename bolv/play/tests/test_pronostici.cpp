@@ -1,6 +1,7 @@
 // The forecast manager: opening, adding with its messages, checking against a draw with
-// the slider and "Ultima", deleting, saving and loading (refused files included), and a
-// ranking-style file checked against the shipped archive.
+// the slider and "Ultima", deleting, saving and loading (refused files included), a
+// ranking-style file checked against the shipped archive, and the question every way of
+// closing it asks before a group not saved goes.
 #include "archiviodiprova.h"
 #include "controlli.h"
 
@@ -12,9 +13,11 @@
 #include "grid.h"
 #include "textformat.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -104,6 +107,10 @@ class TestPronostici : public prova::Provafinestre {
     void filerifiutati();
     void filedellaclassifica();
     void vocieguida();
+    void chiusuraconpronostici_data();
+    void chiusuraconpronostici();
+    void quandochiede_data();
+    void quandochiede();
 };
 
 // Qt's own questions in Italian, as the program sets them up at its start.
@@ -485,6 +492,199 @@ void TestPronostici::vocieguida() {
     // A recomputation closes the manager.
     chiudianalisi();
     QVERIFY(!a.aperta(nomi::pronostici));
+}
+
+namespace {
+
+const QString DOMANDA = QString::fromUtf8("Il gruppo di pronostici non è stato salvato. Salvarlo?");
+const QString PRONOSTICI = QString::fromLatin1(nomi::pronostici);
+
+// The group the closing tests leave unsaved.
+void componigruppo(QWidget* f) {
+    aggiungi(f, {1, 6}, QStringLiteral("5.12.33"), {2, 3});
+    aggiungi(f, {10}, QStringLiteral("90"), {1});
+}
+
+// What "Salva gruppo" writes for that group, from a manager of its own.
+QByteArray comesalvagruppo(const prova::Programmadiprova& p, prova::Finte& finte) {
+    pronostici g(programma());
+    componigruppo(&g);
+    finte.file.queueChoice(p.percorso(QStringLiteral("atteso.pro")));
+    clic(&g, QStringLiteral("Command7"));
+    return p.cartella.leggi(QStringLiteral("atteso.pro"));
+}
+
+// The manager opened from its menu entry in a started program.
+QWidget* aprigestore(const prova::Avviato& a) {
+    a.voce("pronomenu")->trigger();
+    return platform::registry().existing(PRONOSTICI);
+}
+
+// One of the ways the manager is closed: its frame closed by Ctrl+F4 or its close button,
+// the activation of the pair tables (menu entry) or triple tables (toolbar key), the restore of an
+// archive (the recomputation of an archive already written), the main window's "Esci" or its close.
+void percorri(const QString& rotta, prova::Avviato& a) {
+    if (rotta == QLatin1String("Ctrl+F4"))
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    else if (rotta == QLatin1String("chiusura della cornice"))
+        platform::registry().subWindow(PRONOSTICI)->close();
+    else if (rotta == QLatin1String("Attiva Ambi"))
+        a.voce("attambi_menu")->trigger();
+    else if (rotta == QLatin1String("Attiva Terni"))
+        a.voce("attivat")->trigger();
+    else if (rotta == QLatin1String("ripristino"))
+        a.voce("rbmenu")->trigger();
+    else if (rotta == QLatin1String("Esci"))
+        a.voce("escmenu")->trigger();
+    else
+        a.m().close();
+}
+
+// Whether the route went on to its end.
+bool proseguita(const QString& rotta, const prova::Avviato& a) {
+    if (rotta == QLatin1String("Attiva Ambi")) return programma().ambiattivi;
+    if (rotta == QLatin1String("Attiva Terni")) return programma().ternattivi;
+    if (rotta == QLatin1String("Esci") || rotta == QLatin1String("chiusura di Bolv"))
+        return !a.m().isVisible();
+    return !a.aperta(nomi::pronostici);
+}
+
+} // namespace
+
+void TestPronostici::chiusuraconpronostici_data() {
+    using platform::Answer;
+    QTest::addColumn<QString>("rotta");
+    QTest::addColumn<bool>("annullabile");       // the question offers Annulla
+    QTest::addColumn<QList<Answer>>("risposte"); // one for each time it is asked
+    QTest::addColumn<bool>("primosalvataggioannullato");
+    QTest::addColumn<bool>("resta"); // the window stays with its group, the route steps back
+    QTest::addColumn<bool>("salvato");
+    const auto nuovariga = [](const QString& rotta, const char* caso, bool annullabile,
+                              QList<Answer> risposte, bool annullato, bool resta, bool salvato) {
+        QTest::addRow("%s: %s", qPrintable(rotta), caso)
+            << rotta << annullabile << risposte << annullato << resta << salvato;
+    };
+    for (const char* r : {"Ctrl+F4", "chiusura della cornice", "Attiva Ambi", "Attiva Terni",
+                          "Esci", "chiusura di Bolv"}) {
+        const QString rotta = QString::fromLatin1(r);
+        nuovariga(rotta, "Sì salva", true, {Answer::Yes}, false, false, true);
+        nuovariga(rotta, "No scarta", true, {Answer::No}, false, false, false);
+        nuovariga(rotta, "Annulla resta", true, {Answer::Cancel}, false, true, false);
+        nuovariga(rotta, "Sì, salvataggio annullato: resta", true, {Answer::Yes}, true, true,
+                  false);
+    }
+    const QString ripristino = QStringLiteral("ripristino");
+    nuovariga(ripristino, "Sì salva", false, {Answer::Yes}, false, false, true);
+    nuovariga(ripristino, "No scarta", false, {Answer::No}, false, false, false);
+    nuovariga(ripristino, "Sì, salvataggio annullato: chiede ancora", false,
+              {Answer::Yes, Answer::Yes}, true, false, true);
+}
+
+// Every way that closes the manager with a group not saved asks first, and only that: Yes
+// saves as "Salva gruppo" does, No lets the group go; Annulla, or a save that did not
+// happen, keeps the window, its group and what the route would have changed, where the
+// route can still step back. A recomputation of an archive already written cannot: it asks
+// until the group is saved or let go.
+void TestPronostici::chiusuraconpronostici() {
+    QFETCH(QString, rotta);
+    QFETCH(bool, annullabile);
+    QFETCH(QList<platform::Answer>, risposte);
+    QFETCH(bool, primosalvataggioannullato);
+    QFETCH(bool, resta);
+    QFETCH(bool, salvato);
+    prova::Avviato a;
+    prova::Finte finte;
+    const QByteArray atteso = comesalvagruppo(a.p, finte);
+    QVERIFY(QTest::qWaitForWindowActive(&a.m()));
+    QWidget* f = aprigestore(a);
+    componigruppo(f);
+    const QStringList prima = riga(f, 1) + riga(f, 2);
+    QTRY_VERIFY(f->isAncestorOf(QApplication::focusWidget()));
+    if (rotta == QLatin1String("ripristino")) {
+        a.p.cartella.scrivi(QStringLiteral("copia.bolv"), prova::dati(a.p.archivio));
+        finte.file.queueChoice(a.p.percorso(QStringLiteral("copia.bolv")));
+    }
+    if (primosalvataggioannullato) finte.file.queueCancel();
+    const QString nome = a.p.percorso(QStringLiteral("gruppo.pro"));
+    finte.file.queueChoice(nome);
+    for (platform::Answer r : risposte)
+        finte.scatole.queueAnswer(r);
+    finte.scatole.clearShown();
+    percorri(rotta, a);
+    QStringList domande;
+    for (const platform::ShownBox& b : finte.scatole.shown()) {
+        if (b.buttons == platform::Buttons::Ok) continue;
+        domande << b.text;
+        QCOMPARE(b.buttons,
+                 annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo);
+    }
+    QCOMPARE(domande, QStringList(risposte.size(), DOMANDA));
+    if (salvato) {
+        QCOMPARE(finte.file.requests().last().title, QStringLiteral("Salva gruppo di pronostici"));
+        QCOMPARE(a.p.cartella.leggi(QStringLiteral("gruppo.pro")), atteso);
+    } else {
+        QVERIFY(!QFile::exists(nome));
+    }
+    QCOMPARE(proseguita(rotta, a), !resta);
+    QCOMPARE(a.aperta(nomi::pronostici) && a.m().isVisible(), resta);
+    if (resta) QCOMPARE(riga(f, 1) + riga(f, 2), prima);
+}
+
+void TestPronostici::quandochiede_data() {
+    QTest::addColumn<QStringList>("passi");
+    QTest::addColumn<bool>("chiede");
+    QTest::newRow("gruppo vuoto") << QStringList() << false;
+    QTest::newRow("aggiunto") << QStringList{"aggiungi"} << true;
+    QTest::newRow("aggiunto e tolto") << QStringList{"aggiungi", "elimina"} << false;
+    QTest::newRow("svuotato da Nuovo gruppo") << QStringList{"aggiungi", "nuovo"} << false;
+    QTest::newRow("salvato") << QStringList{"aggiungi", "salva"} << false;
+    QTest::newRow("salvato, poi aggiunto") << QStringList{"aggiungi", "salva", "aggiungi"} << true;
+    QTest::newRow("salvataggio annullato") << QStringList{"aggiungi", "annulla"} << true;
+    QTest::newRow("salvataggio non riuscito") << QStringList{"aggiungi", "nonriesce"} << true;
+    QTest::newRow("caricato") << QStringList{"carica"} << false;
+    QTest::newRow("caricato, poi eliminato") << QStringList{"carica", "elimina"} << true;
+    QTest::newRow("aggiunto, poi caricato") << QStringList{"aggiungi", "carica"} << false;
+}
+
+// A group that is empty, or as it was last saved or loaded, lets the program end with its
+// own question; any other puts the forecast question in its place.
+void TestPronostici::quandochiede() {
+    QFETCH(QStringList, passi);
+    QFETCH(bool, chiede);
+    prova::Avviato a;
+    prova::Finte finte;
+    QWidget* f = aprigestore(a);
+    const QString caricato = a.p.percorso(QStringLiteral("caricato.pro"));
+    QVERIFY(scrivigruppo(caricato.toStdString(), {{"Ba", "01.02", "A"}, {"Ca", "03", "M"}}));
+    int aggiunti = 0;
+    for (const QString& passo : passi) {
+        if (passo == QLatin1String("aggiungi")) {
+            aggiungi(f, {1}, QString::number(++aggiunti), {1});
+        } else if (passo == QLatin1String("elimina")) {
+            griglia(f)->setCurrentCell(1, 0);
+            finte.scatole.queueAnswer(platform::Answer::Yes);
+            emit griglia(f)->cellDoubleClicked(1, 0);
+        } else if (passo == QLatin1String("nuovo")) {
+            clic(f, QStringLiteral("Command6"));
+        } else if (passo == QLatin1String("carica")) {
+            finte.file.queueChoice(caricato);
+            clic(f, QStringLiteral("Command1"));
+        } else {
+            if (passo == QLatin1String("annulla"))
+                finte.file.queueCancel();
+            else
+                finte.file.queueChoice(a.p.percorso(passo == QLatin1String("salva")
+                                                        ? QStringLiteral("gruppo.pro")
+                                                        : QStringLiteral("manca/gruppo.pro")));
+            clic(f, QStringLiteral("Command7"));
+        }
+    }
+    finte.scatole.clearShown();
+    finte.scatole.queueAnswer(chiede ? platform::Answer::Cancel : platform::Answer::No);
+    a.voce("escmenu")->trigger();
+    QCOMPARE(finte.scatole.texts(), QStringList{chiede ? DOMANDA : "Sicuro di voler uscire?"});
+    QVERIFY(a.m().isVisible());
+    QVERIFY(a.aperta(nomi::pronostici));
 }
 
 QTEST_MAIN(TestPronostici)
