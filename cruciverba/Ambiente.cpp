@@ -1,6 +1,7 @@
 #include "Ambiente.h"
 
 #include "ImmaginiDialoghi.h"
+#include "focusring.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,6 +50,7 @@ QIcon IconaProgramma() {
 void PreparaProgramma(QApplication& app) {
     ImpostaItaliano();
     SostituisciCaratteri();
+    platform::showKeyboardFocus();
     app.setWindowIcon(IconaProgramma());
 }
 

@@ -2,7 +2,8 @@
 
 // What makes cruciverba an Italian program on any Linux desktop, set once at start: the Italian
 // locale and Qt's own Italian texts (file and print dialogs, question buttons) whatever the
-// system's language, the faces the windows and the listing are laid out for, and the window icon.
+// system's language, the faces the windows and the listing are laid out for, the ring that shows
+// the keyboard focus, as in Bolv, and the window icon.
 
 #include <QIcon>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "focusring.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -28,6 +30,7 @@ bool setUpDesktop() {
     QLocale::setDefault(programLocale);
     for (const FontMapping& m : fontMappings())
         QFont::insertSubstitutions(m.family, m.substitutes);
+    showKeyboardFocus();
     auto* translator = new QTranslator(QCoreApplication::instance());
     const bool loaded =
         translator->load(programLocale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -2,7 +2,8 @@
 // Italian by design, so Qt's own dialogs speak Italian and every date, weekday
 // and number follows the Italian locale whatever the system locale is; the
 // font names the windows and reports were laid out for are mapped to installed
-// faces with the same metrics.
+// faces with the same metrics; the control that has the keyboard focus wears a
+// ring.
 #pragma once
 
 #include <QLocale>
@@ -21,8 +22,9 @@ struct FontMapping {
 const QList<FontMapping>& fontMappings();
 
 // Loads Qt's Italian translation (false when it is not installed: the program
-// still runs), makes the Italian locale the default and installs the font
-// substitutions. Call after the QApplication exists.
+// still runs), makes the Italian locale the default, installs the font
+// substitutions and the ring that shows the keyboard focus (focusring.h). Call
+// after the QApplication exists.
 bool setUpDesktop();
 
 } // namespace platform

@@ -1,0 +1,25 @@
+// The keyboard focus shown at a glance in every window of both programs, whatever way the
+// focus came. Qt's own styles mark it faintly or not at all (Fusion: a pale rectangle on the
+// current cell of a view, nothing on a default button), so a style over the application's own
+// draws a ring 2 pixels wide instead:
+// - round the control that holds the focus, just outside its edges, over the ground of the
+//   window, so the control keeps its look and its size and no window grows;
+// - inside the current cell of a grid or list that holds the focus;
+// - round the caption of a check box or an option button, where Qt places its focus rectangle.
+// The ring is the highlight's dark blue, or white where the ground is darker: one of the two
+// stands at 3:1 or more against any ground.
+#pragma once
+
+class QColor;
+
+namespace platform {
+
+// The contrast of two colours, 1 to 21: the ratio of their relative luminances, each plus 0.05,
+// the brighter over the darker.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Installs the ring on the running application; a second call does nothing. Call after the
+// QApplication exists.
+void showKeyboardFocus();
+
+} // namespace platform
