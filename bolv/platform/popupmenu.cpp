@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 
 namespace platform {
 
@@ -32,6 +33,13 @@ QAction* popup(QMenu* menu) {
         if (chosen && chosen->isEnabled()) chosen->trigger();
         return chosen;
     }
+    // Popped up by a key, the menu comes with its first entry lit, so Enter chooses it.
+    if (place)
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && a->isVisible() && !a->isSeparator()) {
+                QTimer::singleShot(0, menu, [menu, a] { menu->setActiveAction(a); });
+                break;
+            }
     return menu->exec(at);
 }
 

@@ -24,7 +24,8 @@ namespace platform {
 QAction* popup(QMenu* menu);
 
 // While a PopupPlace lives, menus pop up at its point (global coordinates) instead: a key
-// that stands for a click pops the menu up where the user looks, not where the mouse rests.
+// that stands for a click pops the menu up where the user looks, not where the mouse rests,
+// with its first entry lit for Enter.
 class PopupPlace {
   public:
     explicit PopupPlace(QPoint global);

@@ -36,6 +36,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using namespace platform;
@@ -63,6 +64,8 @@ class TestSeams : public QObject {
     void realFileDialogAsksBeforeReplacing_data();
     void realFileDialogAsksBeforeReplacing();
     void popupTriggersTheQueuedEntry();
+    void popupByAKeyTakesEnter_data();
+    void popupByAKeyTakesEnter();
     void printerRecordsTheJob();
     void noPrinterAndNoFileChosenGivesNothingSilently();
     void printDialogCanBeCancelled();
@@ -377,6 +380,25 @@ void TestSeams::fileDialogAsksBeforeReplacing() {
         QCOMPARE(box.defaultButton, Answer::No);
     }
     QCOMPARE(prova::leggi(existing.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+void TestSeams::popupByAKeyTakesEnter_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("popped up by a key: Enter chooses the first entry") << true;
+    QTest::newRow("popped up by the mouse: Enter alone chooses nothing") << false;
+}
+
+// The real menu, popped up where a key placed it: Enter alone chooses its first entry.
+void TestSeams::popupByAKeyTakesEnter() {
+    QFETCH(bool, byKey);
+    QMenu menu;
+    QAction* first = menu.addAction(QStringLiteral("Ricerca Statistica"));
+    menu.addAction(QStringLiteral("Altro"));
+    QTimer::singleShot(50, &menu, [&menu] { QTest::keyClick(&menu, Qt::Key_Return); });
+    QTimer::singleShot(500, &menu, [&menu] { menu.close(); });
+    std::optional<PopupPlace> under;
+    if (byKey) under.emplace(QPoint(100, 100));
+    QCOMPARE(popup(&menu), byKey ? first : nullptr);
 }
 
 void TestSeams::popupTriggersTheQueuedEntry() {
