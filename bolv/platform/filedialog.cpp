@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <functional>
 
 namespace platform {
 
@@ -17,21 +16,20 @@ namespace {
 // its title like every other box: Qt's box cuts a long title.
 class ReplaceAskingDialog : public QFileDialog {
   public:
-    ReplaceAskingDialog(QWidget* parent, const QString& title,
-                        std::function<bool(const QString&)> replaceConfirmed)
-        : QFileDialog(parent, title), replaceConfirmed_(std::move(replaceConfirmed)) {
+    ReplaceAskingDialog(QWidget* parent, const QString& title, FileDialog::Replaceable replaceable)
+        : QFileDialog(parent, title), replaceable_(std::move(replaceable)) {
         setOption(QFileDialog::DontConfirmOverwrite);
     }
 
     void accept() override {
         const QStringList files = selectedFiles();
         // No: the dialog stays open for another name.
-        if (!files.isEmpty() && !replaceConfirmed_(files.constFirst())) return;
+        if (!files.isEmpty() && !replaceable_(files.constFirst())) return;
         QFileDialog::accept();
     }
 
   private:
-    std::function<bool(const QString&)> replaceConfirmed_;
+    FileDialog::Replaceable replaceable_;
 };
 
 } // namespace
@@ -102,13 +100,12 @@ bool FileDialog::replaceConfirmed(const QString& path) const {
     return ask(question.arg(file.fileName()), title_, Icon::Exclamation, Answer::No);
 }
 
-bool FileDialog::chooseQueued(FileDialogSeam& seam, Mode mode, Overwrite overwrite) {
-    const bool confirm = mode == Mode::Save && overwrite == Overwrite::Confirm;
+bool FileDialog::chooseQueued(FileDialogSeam& seam, const Replaceable& replaceable) {
     while (!seam.choices_.empty()) {
         const std::optional<QString> choice = seam.choices_.front();
         seam.choices_.pop_front();
         if (!choice) return false;
-        if (confirm && !replaceConfirmed(*choice)) continue; // the dialog stays open
+        if (!replaceable(*choice)) continue; // the dialog stays open
         fileName_ = *choice;
         return true;
     }
@@ -117,16 +114,17 @@ bool FileDialog::chooseQueued(FileDialogSeam& seam, Mode mode, Overwrite overwri
 
 bool FileDialog::choose(Mode mode, Overwrite overwrite) {
     const QString folder = startFolder();
+    const bool confirm = mode == Mode::Save && overwrite == Overwrite::Confirm;
+    const Replaceable replaceable = [this, confirm](const QString& path) {
+        return !confirm || replaceConfirmed(path);
+    };
     if (FileDialogSeam* seam = FileDialogSeam::active()) {
         seam->requests_.append(
             {mode, title_, filter_, defaultExtension_, proposedName(), folder, kind_});
-        return chooseQueued(*seam, mode, overwrite);
+        return chooseQueued(*seam, replaceable);
     }
     guardDialogSettings();
-    const bool confirm = mode == Mode::Save && overwrite == Overwrite::Confirm;
-    ReplaceAskingDialog dialog(boxParent(), title_, [this, confirm](const QString& path) {
-        return !confirm || replaceConfirmed(path);
-    });
+    ReplaceAskingDialog dialog(boxParent(), title_, replaceable);
     dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(qtFilter());

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -73,9 +74,12 @@ class FileDialog {
     // The proposed name in the start folder.
     QString proposedPath() const;
 
+    // Whether the file chosen may be taken: false keeps the dialog open for another name.
+    using Replaceable = std::function<bool(const QString&)>;
+
   private:
     bool choose(Mode mode, Overwrite overwrite);
-    bool chooseQueued(FileDialogSeam& seam, Mode mode, Overwrite overwrite);
+    bool chooseQueued(FileDialogSeam& seam, const Replaceable& replaceable);
     bool replaceConfirmed(const QString& path) const;
     QString title_, filter_, defaultExtension_, fileName_, initialFolder_, kind_;
     QHash<QString, QString> chosen_; // by kind, the file last chosen
