@@ -247,11 +247,6 @@ QRadioButton* ruotamarcata(QWidget* f) {
     return nullptr;
 }
 
-bool attiva(QWidget* w) {
-    w->activateWindow();
-    return QTest::qWaitFor([w] { return w->isActiveWindow(); });
-}
-
 // A white cell, its surroundings included.
 QImage fondo() {
     QImage i(40, 30, QImage::Format_RGB32);
@@ -347,7 +342,7 @@ void TestFuoco::finestre() {
     const prova::Finestradaaprire& r = prova::tuttelefinestre[riga];
     prova::Finte finte;
     prova::Avviato a(false, prova::archiviospedito());
-    QVERIFY(attiva(&a.m()));
+    QVERIFY(prova::attivo(a));
     a.voce("attambi_menu")->trigger();
     a.voce("attterni_menu")->trigger();
     QWidget* f = prova::apertada(a, QString::fromLatin1(r.voce), r.nome);
@@ -362,7 +357,7 @@ void TestFuoco::finestre() {
 void TestFuoco::terrascura() {
     prova::Finte finte;
     prova::Avviato a(false, prova::archiviospedito());
-    QVERIFY(attiva(&a.m()));
+    QVERIFY(prova::attivo(a));
     QWidget* f = prova::apertada(a, QStringLiteral("gemmenu"), nomi::tabform);
     prova::scegli(f, "Option4", 1);
     QRadioButton* marcata = nullptr;
@@ -376,7 +371,7 @@ void TestFuoco::terrascura() {
 void TestFuoco::cruciverba() {
     cruciverba::TForm1 form;
     form.show();
-    QVERIFY(attiva(&form));
+    QVERIFY(prova::attiva(&form));
     for (int n = 1; n <= 10; ++n)
         prova::controllo<TFlatSpeedButton>(&form, QStringLiteral("FlatSpeedButton%1").arg(n))
             ->click();
@@ -389,7 +384,7 @@ void TestFuoco::guida() {
     usaguida();
     platform::HelpWindow guida;
     guida.show();
-    QVERIFY(attiva(&guida));
+    QVERIFY(prova::attiva(&guida));
     guida.focusSearch();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ambo"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

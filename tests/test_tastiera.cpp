@@ -212,13 +212,6 @@ QString tabulazione(QWidget* finestra) {
     return {};
 }
 
-// The started program's main window made the active window, as the user finds it.
-bool attivo(const prova::Avviato& a) {
-    if (!a.programma) return false;
-    a.m().activateWindow();
-    return QTest::qWaitFor([&a] { return a.m().isActiveWindow(); });
-}
-
 // Presses Tab until the focus is on bersaglio: true when it gets there.
 bool tabfino(const QWidget* bersaglio) {
     for (int volte = 0; volte < 200 && QApplication::focusWidget() != bersaglio; ++volte)
@@ -285,7 +278,7 @@ void TestTastiera::finestre() {
     QFETCH(QString, primo);
     prova::Finte finte;
     prova::Avviato a(false, prova::archiviospedito());
-    QVERIFY(attivo(a));
+    QVERIFY(prova::attivo(a));
     a.voce("attambi_menu")->trigger();
     a.voce("attterni_menu")->trigger();
     QWidget* f = prova::apertada(a, voce, qPrintable(finestra));
@@ -300,8 +293,7 @@ void TestTastiera::finestre() {
     // and went the active one).
     QCoreApplication::processEvents();
     QTRY_VERIFY(!Lavorolungo::corrente());
-    f->window()->activateWindow();
-    QTRY_VERIFY(f->isActiveWindow());
+    QVERIFY(prova::attiva(f->window()));
     riempi(f);
     const QStringList prima = valori(f);
     const QString errori = tabulazione(f);
@@ -328,7 +320,7 @@ void TestTastiera::cruciverba() {
 // arrows go through the hits.
 void TestTastiera::ricercaelista() {
     prova::Avviato a(false, prova::archiviospedito());
-    QVERIFY(attivo(a));
+    QVERIFY(prova::attivo(a));
     QWidget* f = prova::apertada(a, QStringLiteral("ricritmenu"), nomi::ricerca);
     QTRY_COMPARE(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("Text1")));
     digita(QStringLiteral("7.18"));
@@ -346,7 +338,7 @@ void TestTastiera::ricercaelista() {
 void TestTastiera::cancellaestrazione() {
     prova::Avviato a;
     prova::Finte finte;
-    QVERIFY(attivo(a));
+    QVERIFY(prova::attivo(a));
     const int numero = programma().numestrazioni;
     QTest::keyClick(&a.m(), Qt::Key_F5);
     QWidget* f = platform::registry().existing(QString::fromLatin1(nomi::archivio2));
@@ -365,7 +357,7 @@ void TestTastiera::cancellaestrazione() {
 // to "Numeri" and "12.34" typed there, Tab to the ambo and ticked, Enter adds the forecast.
 void TestTastiera::aggiungipronostico() {
     prova::Avviato a(false, prova::archiviospedito());
-    QVERIFY(attivo(a));
+    QVERIFY(prova::attivo(a));
     QWidget* f = prova::apertada(a, QStringLiteral("pronomenu"), nomi::pronostici);
     auto* griglia = prova::controllo<platform::Grid>(f, QStringLiteral("Grid"));
     QTRY_COMPARE(QApplication::focusWidget(), griglia);

@@ -1,5 +1,6 @@
 // What the window tests share: a control found by its name (or the test ends), a click or a
-// choice on it, the lines of a list, and a window opened from an entry of a started program.
+// choice on it, the lines of a list, a window opened from an entry of a started program, and
+// a window made the active one.
 #pragma once
 
 #include "archiviodiprova.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace prova {
@@ -53,6 +55,17 @@ inline QWidget* apertada(const Avviato& a, const QString& voce, const char* nome
     QWidget* f = platform::registry().existing(QString::fromLatin1(nome));
     if (!f || !f->isVisible()) qFatal("%s not shown", nome);
     return f;
+}
+
+// The window made the active one, as the user finds it: false when it does not become so.
+inline bool attiva(QWidget* w) {
+    w->activateWindow();
+    return QTest::qWaitFor([w] { return w->isActiveWindow(); });
+}
+
+// The started program's main window made the active one: false too when it did not start.
+inline bool attivo(const Avviato& a) {
+    return a.programma && attiva(&a.m());
 }
 
 } // namespace prova

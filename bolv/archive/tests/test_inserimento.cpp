@@ -78,12 +78,6 @@ QString testo(QChar c) {
     return {};
 }
 
-// The started program's main window made the active window, as the user finds it.
-bool attivo(const Avviato& a) {
-    a.m().activateWindow();
-    return QTest::qWaitFor([&a] { return a.m().isActiveWindow(); });
-}
-
 QWidget* apri(Avviato& a, const char* voce) {
     a.voce(voce)->trigger();
     return platform::registry().existing(QString::fromLatin1(nomi::inserimento));
@@ -313,7 +307,7 @@ void TestInserimento::tastiera() {
     QFETCH(int, volte);
     platform::BoxSeam scatole;
     Avviato a;
-    QVERIFY(attivo(a));
+    QVERIFY(prova::attivo(a));
     const int n = programma().numestrazioni;
     QTest::keyClick(&a.m(), Qt::Key_F8);
     QWidget* f = platform::registry().existing(QString::fromLatin1(nomi::inserimento));
@@ -353,7 +347,7 @@ void TestInserimento::tastiera() {
 // with its text selected: "25" typed there gives 25.
 void TestInserimento::F8suunafinestrapiena() {
     Avviato a;
-    QVERIFY(attivo(a));
+    QVERIFY(prova::attivo(a));
     QWidget* f = apri(a, "insmenu");
     riempi(f);
     QTest::mouseClick(casella(f, 3), Qt::LeftButton);
