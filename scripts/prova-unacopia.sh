@@ -4,7 +4,8 @@
 # the main window, the other the box that refuses it. The program is laid out as installed, so
 # its data lie in the per-user folder: PAIRS pairs (20 unless told) with that folder writable
 # and missing at first (the two starts race to make and fill it), as many with it filled and
-# read-only. The starts are the real program on the offscreen platform with the package test's
+# read-only, and as many with it filled and writable by the group, as an earlier release left
+# it under umask 002 (it ends private to the user). The starts are the real program on the offscreen platform with the package test's
 # probe preloaded, which prints what each shows ("window: ..." or "message: ...").
 #   scripts/prova-unacopia.sh BOLV PROBE [PAIRS]   (the data files beside BOLV)
 set -euo pipefail
@@ -45,17 +46,23 @@ settled() {
     grep -q -e '^window: ' -e '^message: ' "$1/report-$3" || ! kill -0 "$2" 2> /dev/null
 }
 
-for folder in writable read-only; do
+# fill HOME MODE: the per-user folder of HOME filled with the data files, then given MODE.
+fill() {
+    install -d -m 700 "$1/data/Bolv/Bolv"
+    for f in "${data[@]}"; do
+        install -m 600 "$scratch/usr/share/bolv/$f" "$1/data/Bolv/Bolv/"
+    done
+    chmod "$2" "$1/data/Bolv/Bolv"
+}
+
+for folder in writable read-only group-writable; do
     for i in $(seq "$pairs"); do
         home="$scratch/$folder-$i"
         mkdir -p "$home/data/Bolv"
-        if [ "$folder" = read-only ]; then
-            install -d -m 700 "$home/data/Bolv/Bolv"
-            for f in "${data[@]}"; do
-                install -m 600 "$scratch/usr/share/bolv/$f" "$home/data/Bolv/Bolv/"
-            done
-            chmod 500 "$home/data/Bolv/Bolv"
-        fi
+        case "$folder" in
+            read-only) fill "$home" 500 ;;
+            group-writable) fill "$home" 775 ;;
+        esac
         start "$home" 1
         first=$!
         start "$home" 2
@@ -72,6 +79,12 @@ for folder in writable read-only; do
             cat "$home"/report-*
             fail "$folder folder, pair $i: $windows main windows and $boxes refusals"
         fi
+        mode="$(stat -c %a "$home/data/Bolv/Bolv")"
+        [ "$folder" = read-only ] || [ "$mode" = 700 ] ||
+            fail "$folder folder, pair $i: the folder was left $mode"
+        [ "$folder" != read-only ] || [ "$mode" = 500 ] ||
+            fail "read-only folder, pair $i: the folder was made $mode"
+
     done
     echo "$folder data folder: $pairs pairs of simultaneous starts, one copy each time"
 done

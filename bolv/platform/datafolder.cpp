@@ -42,12 +42,31 @@ bool installed(const QString& programFolder, const QStringList& shippedFolders,
     return false;
 }
 
+// Files are replaced through a temporary beside them, so the folder's permission is what
+// counts, not the files'. A writable program folder is used even when a file is missing from
+// it: start-up then names the missing file, where the per-user copies could be an older
+// archive.
+bool usesProgramFolder(const QString& programFolder, const QStringList& shippedFolders,
+                       const QStringList& files) {
+    return QFileInfo(programFolder).isWritable() &&
+           !installed(programFolder, shippedFolders, files);
+}
+
 // A copy written beside the target and renamed, so a half-copied file never
 // takes the place of a data file; the folder is synced after the rename. The
 // copy is the user's: writable.
 bool copyFile(const QString& from, const QString& to) {
     return bolv::copiafile(QFile::encodeName(from).toStdString(),
                            QFile::encodeName(to).toStdString(), 0600);
+}
+
+// The running program's shipped folders and per-user folder.
+QStringList shippedBeside(const QString& program) {
+    return {program, QDir(program).absoluteFilePath(QStringLiteral("../share/bolv"))};
+}
+
+QString perUserFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 // The first shipped copy of a file, or an empty text.
@@ -62,12 +81,7 @@ QString shippedCopy(const QStringList& shippedFolders, const QString& file) {
 
 DataFolder resolveDataFolder(const QString& programFolder, const QStringList& shippedFolders,
                              const QString& userFolder, const QStringList& files) {
-    // Files are replaced through a temporary beside them, so the folder's
-    // permission is what counts, not the files'. A writable program folder is
-    // used even when a file is missing from it: start-up then names the missing
-    // file, where the per-user copies could be an older archive.
-    if (QFileInfo(programFolder).isWritable() && !installed(programFolder, shippedFolders, files))
-        return {programFolder, false, {}};
+    if (usesProgramFolder(programFolder, shippedFolders, files)) return {programFolder, false, {}};
     // Seed only when every file can be had: a half-seeded folder would hide
     // the missing file start-up must name.
     const QDir user(userFolder);
@@ -91,10 +105,17 @@ DataFolder resolveDataFolder(const QString& programFolder, const QStringList& sh
 
 DataFolder dataFolder(const QStringList& files) {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString shared = QDir(program).absoluteFilePath(QStringLiteral("../share/bolv"));
-    return resolveDataFolder(program, {program, shared},
-                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                             files);
+    return resolveDataFolder(program, shippedBeside(program), perUserFolder(), files);
+}
+
+QString writtenFolder(const QString& programFolder, const QStringList& shippedFolders,
+                      const QString& userFolder, const QStringList& files) {
+    return usesProgramFolder(programFolder, shippedFolders, files) ? programFolder : userFolder;
+}
+
+QString writtenDataFolder(const QStringList& files) {
+    const QString program = QCoreApplication::applicationDirPath();
+    return writtenFolder(program, shippedBeside(program), perUserFolder(), files);
 }
 
 } // namespace platform

@@ -33,4 +33,12 @@ DataFolder resolveDataFolder(const QString& programFolder, const QStringList& sh
 // copies there or in ../share/bolv, and QStandardPaths::AppDataLocation.
 DataFolder dataFolder(const QStringList& files);
 
+// The folder whose files the program will write, as resolveDataFolder chooses it, found
+// without making or copying anything: the program folder where it is used, otherwise the
+// per-user folder.
+QString writtenFolder(const QString& programFolder, const QStringList& shippedFolders,
+                      const QString& userFolder, const QStringList& files);
+// The same for the running program.
+QString writtenDataFolder(const QStringList& files);
+
 } // namespace platform
