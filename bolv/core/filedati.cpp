@@ -1,5 +1,6 @@
 #include "filedati.h"
 
+#include "datifile.h"
 #include "filesicuri.h"
 #include "stato.h"
 
@@ -29,7 +30,13 @@ const Filerichiesto richiesti[] = {
     {"vincite.dat", DIMVINCITE, MANCADATI},
 };
 
-bool presente(const std::filesystem::path& percorso, std::uintmax_t dimensione) {
+// Anything by that name, a dangling link apart.
+bool esiste(const std::filesystem::path& percorso) {
+    std::error_code errore;
+    return std::filesystem::exists(percorso, errore) || errore;
+}
+
+bool utilizzabile(const std::filesystem::path& percorso, std::uintmax_t dimensione) {
     std::error_code errore;
     return std::filesystem::is_regular_file(percorso, errore) &&
            std::filesystem::file_size(percorso, errore) == dimensione && !errore;
@@ -38,9 +45,20 @@ bool presente(const std::filesystem::path& percorso, std::uintmax_t dimensione) 
 } // namespace
 
 std::optional<std::string> controllafiledati(const std::string& cartella) {
-    for (const auto& f : richiesti)
-        if (!presente(std::filesystem::path(cartella) / f.nome, f.dimensione)) return f.messaggio;
+    for (const auto& f : richiesti) {
+        const std::filesystem::path percorso = std::filesystem::path(cartella) / f.nome;
+        if (!esiste(percorso)) return f.messaggio;
+        if (!utilizzabile(percorso, f.dimensione))
+            return messaggiofileinutilizzabile(percorso.string());
+    }
     return std::nullopt;
+}
+
+std::string messaggiofileinutilizzabile(const std::string& percorso) {
+    const bool configurazione = std::filesystem::path(percorso).filename() == FILECONFIGURAZIONE;
+    return std::string(configurazione ? "Impossibile leggere il file di configurazione"
+                                      : "Impossibile leggere il file di dati") +
+           '\r' + percorso + "\rRipristinare il file o reinstallare il programma.";
 }
 
 std::vector<std::string> nomifiledati() {

@@ -117,7 +117,7 @@ struct Programmadiprova {
 // utente), its lock in blocco.
 inline bolv::Parametriavvio parametriavvio(const QString& cartella, const QString& blocco,
                                            bool utente = false) {
-    return {[=] { return platform::DataFolder{cartella, utente, {}}; }, blocco};
+    return {[=] { return platform::DataFolder{cartella, utente, {}}; }, blocco, cartella};
 }
 
 // The program started on the test archive, or the one given. Unless told otherwise an entry window

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -44,12 +45,6 @@ QWidget* mostrasplash() {
         splash->move(posto.topLeft());
     }
     return splash;
-}
-
-QString messaggiofileilleggibile(const std::string& percorso) {
-    return QStringLiteral("Impossibile leggere il file di dati\r%1\rRipristinare il file o "
-                          "reinstallare il programma.")
-        .arg(QString::fromStdString(percorso));
 }
 
 void applicasfondo(const Stato& s, bolvmain& m) {
@@ -92,6 +87,33 @@ QString messaggiocartelladati(const QString& cartella, int errore) {
     return QStringLiteral("Impossibile copiare i file di dati di Bolv nella cartella\r%1\r%2\r"
                           "Liberare spazio sul disco o rendere la cartella scrivibile, poi "
                           "riavviare il programma: la copia sarà completata.")
+        .arg(cartella, causa);
+}
+
+QString avvisosenzablocco(const QString& cartella, int errore) {
+    QString causa;
+    switch (errore) {
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case EINVAL:
+    case ENOSYS:
+        causa = QStringLiteral("il file system non concede blocchi");
+        break;
+    case ENOENT:
+        causa = QStringLiteral("la cartella non c'è");
+        break;
+    case ENOTDIR:
+        causa = QStringLiteral("non è una cartella");
+        break;
+    case EACCES:
+    case EPERM:
+        causa = QStringLiteral("non si hanno i permessi per aprirla");
+        break;
+    default:
+        causa = QStringLiteral("errore di sistema %1").arg(errore);
+    }
+    return QStringLiteral("Bolv: avviato senza blocco sulla cartella %1 (%2): un'altra copia di "
+                          "Bolv potrebbe scrivere gli stessi file.")
         .arg(cartella, causa);
 }
 
@@ -140,11 +162,21 @@ std::optional<std::string> inizializza(Stato& s, bolvmain& m) {
 }
 
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
-    auto istanza = std::make_unique<platform::SingleInstance>(parametri.cartellablocco);
-    if (istanza->acquire() == platform::SingleInstance::Outcome::AnotherRuns) {
+    auto istanza = std::make_unique<platform::SingleInstance>(parametri.cartellablocco,
+                                                              parametri.cartellascritture);
+    switch (istanza->acquire()) {
+    case platform::SingleInstance::Outcome::AnotherRuns:
         platform::messageBox(ISTANZADOPPIA, platform::Buttons::Ok, platform::Icon::Critical,
                              TITOLOISTANZADOPPIA);
         return nullptr;
+    case platform::SingleInstance::Outcome::Unlocked:
+        std::fprintf(stderr, "%s\n",
+                     avvisosenzablocco(istanza->unlockedFolder(), istanza->unlockedError())
+                         .toUtf8()
+                         .constData());
+        break;
+    case platform::SingleInstance::Outcome::Only:
+        break;
     }
     const platform::DataFolder dati = parametri.cartelladati();
     if (!dati.unwritable.isEmpty()) {
@@ -171,7 +203,7 @@ std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri) {
     platform::setMousePointer(splash, platform::Pointer::ArrowHourglass);
     if (!illeggibile) illeggibile = inizializza(s, m);
     if (illeggibile) {
-        platform::message(messaggiofileilleggibile(*illeggibile));
+        platform::message(QString::fromStdString(messaggiofileinutilizzabile(*illeggibile)));
         s.avvioincorso = false;
         return nullptr;
     }

@@ -32,11 +32,19 @@ struct Parametriavvio {
     // The folder whose lock marks the running copy (empty: platform::lockFolder(), the per-user
     // data folder).
     QString cartellablocco;
+    // The folder whose files this copy will write, as cartelladati will find it (found before,
+    // without making or copying anything): locked itself where cartellablocco cannot hold the
+    // lock. Empty: none.
+    QString cartellascritture = {};
 };
 
 // The message for a per-user data folder that could not be made or filled: the folder, the
 // cause (from errno) and what the user can do.
 QString messaggiocartelladati(const QString& cartella, int errore);
+
+// The line written on standard error by a start that runs without the one-copy lock, because
+// the file system of cartella refused it (errore: its errno).
+QString avvisosenzablocco(const QString& cartella, int errore);
 
 // The running program: its lock, the main window and the engine's face on the screen.
 // Destroying it gives the state back its previous interface.
@@ -62,7 +70,8 @@ class Bolvavviato {
 // per-user data folder could not be filled, a data file is missing or has the wrong size, or
 // a file could not be read or used (the message then gives its full path on a line of its
 // own); its message has been shown and nothing has been written. A single-instance lock that
-// cannot be taken at all is no reason to stop: the program starts. Once the data files are
+// the file system refuses everywhere is no reason to stop: the program starts, and says so
+// on standard error (avvisosenzablocco). Once the data files are
 // found, what interrupted writes left beside them is removed (pulisciavanzidati).
 std::unique_ptr<Bolvavviato> avvia(Stato& s, const Parametriavvio& parametri);
 

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.bolv.bolv"));
     platform::setUpDesktop();
     bolv::usaguida();
-    auto avviato =
-        bolv::avvia(bolv::programma(), {[] { return platform::dataFolder(filedati()); }, {}});
+    auto avviato = bolv::avvia(bolv::programma(), {[] { return platform::dataFolder(filedati()); },
+                                                   {},
+                                                   platform::writtenDataFolder(filedati())});
     if (!avviato) return 1;
     return QApplication::exec();
 }

@@ -25,10 +25,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -87,6 +89,15 @@ void mettislot(prova::Cartelladiprova& c, int slot, int16_t valore) {
     QVERIFY(c.scrivi("bolv.cfg", cfg));
 }
 
+// The message for a file that is there but cannot be used, named by its path; the
+// configuration file has its own.
+QString inutilizzabile(const QString& percorso) {
+    return (percorso.endsWith(QLatin1String("/bolv.cfg"))
+                ? QStringLiteral("Impossibile leggere il file di configurazione\r")
+                : QStringLiteral("Impossibile leggere il file di dati\r")) +
+           percorso + QStringLiteral("\rRipristinare il file o reinstallare il programma.");
+}
+
 bool finestravisibile() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) return true;
@@ -107,50 +118,54 @@ class TestAvvio : public prova::Provafinestre {
     }
 
   private slots:
+    // A file missing ends the start with the message for a missing file; one that is there
+    // but of another size than its layout (cut short, empty, too long) or no regular file
+    // ends it with the message naming it, so that the user looks at the file meant.
     void filemancanti_data() {
         QTest::addColumn<QStringList>("rimossi");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("dimensione"); // -1: removed
-        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<int>("dimensione"); // -1: removed; -2: a folder in its place
+        QTest::addColumn<bool>("nominato");
         const struct {
-            const char* riga;
             const char* file;
             int dimensione;
-            bool configurazione;
-        } casi[] = {
-            {"bolv.cfg mancante", "bolv.cfg", -1, true},
-            {"bolv.cfg corto", "bolv.cfg", 100, true},
-            {"bolv.cfg lungo", "bolv.cfg", 104, true},
-            {"archivio.dat mancante", "archivio.dat", -1, false},
-            {"archivio.dat corto", "archivio.dat", 527999, false},
-            {"tab.dat mancante", "tab.dat", -1, false},
-            {"tab.dat lungo", "tab.dat", 63757, false},
-            {"vincite.dat mancante", "vincite.dat", -1, false},
-            {"vincite.dat vuoto", "vincite.dat", 0, false},
-        };
-        for (const auto& c : casi)
-            QTest::newRow(c.riga) << QStringList() << QString::fromLatin1(c.file) << c.dimensione
-                                  << (c.configurazione ? MANCACONFIGURAZIONE : MANCADATI);
+        } files[] = {
+            {"bolv.cfg", 102}, {"archivio.dat", 528000}, {"tab.dat", 63756}, {"vincite.dat", 200}};
+        for (const auto& f : files) {
+            const QString file = QString::fromLatin1(f.file);
+            QTest::addRow("%s mancante", f.file) << QStringList() << file << -1 << false;
+            QTest::addRow("%s troncato", f.file)
+                << QStringList() << file << f.dimensione - 1 << true;
+            QTest::addRow("%s vuoto", f.file) << QStringList() << file << 0 << true;
+            QTest::addRow("%s lungo", f.file) << QStringList() << file << f.dimensione + 1 << true;
+        }
+        QTest::newRow("una cartella al posto di tab.dat")
+            << QStringList() << QStringLiteral("tab.dat") << -2 << true;
         QTest::newRow("tab.dat e archivio.dat mancanti: un messaggio")
-            << QStringList{"archivio.dat"} << QStringLiteral("tab.dat") << -1 << MANCADATI;
+            << QStringList{"archivio.dat"} << QStringLiteral("tab.dat") << -1 << false;
+        QTest::newRow("archivio.dat mancante e tab.dat vuoto: il primo")
+            << QStringList{"archivio.dat"} << QStringLiteral("tab.dat") << 0 << false;
     }
 
     void filemancanti() {
         QFETCH(QStringList, rimossi);
         QFETCH(QString, file);
         QFETCH(int, dimensione);
-        QFETCH(QString, messaggio);
+        QFETCH(bool, nominato);
         prova::Cartelladiprova c;
         for (const QString& r : rimossi)
             QFile::remove(c.percorso(r));
-        if (dimensione < 0)
-            QFile::remove(c.percorso(file));
-        else
-            QVERIFY(QFile::resize(c.percorso(file), dimensione));
+        if (dimensione < 0) QFile::remove(c.percorso(file));
+        if (dimensione == -2) QVERIFY(QDir().mkpath(c.percorso(file)));
+        if (dimensione >= 0) QVERIFY(QFile::resize(c.percorso(file), dimensione));
         const auto prima = c.contenuto();
         platform::BoxSeam scatole;
 
         QVERIFY(!avviasu(c));
+        const bool configurazione = file == QLatin1String("bolv.cfg");
+        const QString messaggio = nominato         ? inutilizzabile(c.percorso(file))
+                                  : configurazione ? MANCACONFIGURAZIONE
+                                                   : MANCADATI;
         QCOMPARE(scatole.texts(), QStringList{messaggio});
         QCOMPARE(scatole.shown().first().title, QStringLiteral("Bolv"));
         QCOMPARE(c.contenuto(), prima);
@@ -187,10 +202,7 @@ class TestAvvio : public prova::Provafinestre {
             QVERIFY(!avviasu(c));
         }
         QVERIFY(QFile::setPermissions(c.percorso(file), permessi));
-        QCOMPARE(
-            scatole.texts(),
-            QStringList{QStringLiteral("Impossibile leggere il file di dati\r") + c.percorso(file) +
-                        QStringLiteral("\rRipristinare il file o reinstallare il programma.")});
+        QCOMPARE(scatole.texts(), QStringList{inutilizzabile(c.percorso(file))});
         QCOMPARE(scatole.shown().first().title, QStringLiteral("Bolv"));
         QCOMPARE(c.contenuto(), prima);
         QVERIFY(!finestravisibile());
@@ -313,7 +325,9 @@ class TestAvvio : public prova::Provafinestre {
         primo.start(QStringLiteral(BOLV_ESEGUIBILE), QStringList());
         QVERIFY(primo.waitForStarted());
         const std::filesystem::path cartella =
-            QFile::encodeName(dati + QStringLiteral("/Bolv/Bolv")).toStdString();
+            QFile::encodeName(dati + QStringLiteral("/Bolv/Bolv/") +
+                              QString::fromLatin1(platform::lockFileName))
+                .toStdString();
         QTRY_VERIFY_WITH_TIMEOUT(prova::bloccata(cartella) || primo.state() != QProcess::Running,
                                  120000);
         QCOMPARE(primo.state(), QProcess::Running);
@@ -334,41 +348,97 @@ class TestAvvio : public prova::Provafinestre {
         QCOMPARE(scatole.texts().size(), 1);
     }
 
-    // A lock folder that cannot be used is no second copy, even with another process holding
-    // its lock: the program starts without a lock.
-    void bloccoimpossibile_data() {
-        QTest::addColumn<int>("modo"); // the folder's permissions; 0: a file in its place
-        QTest::addColumn<bool>("altroutente");
-        QTest::newRow("a file in the folder's place") << 0 << false;
-        QTest::newRow("a folder others can write") << 0777 << false;
-        if (::geteuid() == 0) QTest::newRow("another user's folder") << 0755 << true;
+    // Whatever the per-user folder is, the first start runs and a second beside it is refused.
+    // A folder of the user's own is made private, whatever its mode (the previous release
+    // made it with the user's umask: under 002 it was writable by the group); where there is
+    // none to be had, the folder whose files the copy writes is locked instead.
+    void unacopiaqualunquecartella_data() {
+        QTest::addColumn<QString>("cartella"); // how the per-user folder is found
+        QTest::addColumn<int>("modo");         // its permissions after; 0: no folder
+        QTest::addColumn<bool>("dati");        // the data folder holds the lock
+        QTest::newRow("0775") << QStringLiteral("0775") << 0700 << false;
+        QTest::newRow("0777") << QStringLiteral("0777") << 0700 << false;
+        QTest::newRow("made by the previous release under umask 002")
+            << QStringLiteral("umask 002") << 0700 << false;
+        QTest::newRow("a file in the folder's place") << QStringLiteral("file") << 0 << true;
+        QTest::newRow("a folder that cannot be made") << QStringLiteral("impossibile") << 0 << true;
+        if (::geteuid() == 0)
+            QTest::newRow("another user's folder") << QStringLiteral("altrui") << 0755 << true;
     }
-    void bloccoimpossibile() {
+    void unacopiaqualunquecartella() {
+        QFETCH(QString, cartella);
         QFETCH(int, modo);
-        QFETCH(bool, altroutente);
+        QFETCH(bool, dati);
         prova::Cartelladiprova c;
         QTemporaryDir radice;
-        const QString cartella = radice.filePath(QStringLiteral("Bolv"));
-        const QByteArray nome = QFile::encodeName(cartella);
-        std::unique_ptr<prova::Bloccante> altro;
-        if (modo == 0) {
-            QFile file(cartella);
+        const QString utente = radice.filePath(QStringLiteral("share/Bolv/Bolv"));
+        const QByteArray nome = QFile::encodeName(utente);
+        if (cartella == QLatin1String("file")) {
+            QVERIFY(QDir().mkpath(QFileInfo(utente).path()));
+            QFile file(utente);
             QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (cartella == QLatin1String("impossibile")) {
+            QFile file(radice.filePath(QStringLiteral("share")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (cartella == QLatin1String("umask 002")) {
+            const mode_t prima = ::umask(002);
+            std::error_code errore;
+            std::filesystem::create_directories(nome.toStdString(), errore);
+            ::umask(prima);
+            QVERIFY(!errore);
+            QCOMPARE(QFileInfo(utente).permissions() & QFileDevice::WriteGroup,
+                     QFileDevice::WriteGroup);
         } else {
-            QVERIFY(QDir().mkpath(cartella));
-            QCOMPARE(::chmod(nome.constData(), static_cast<mode_t>(modo)), 0);
-            if (altroutente) QCOMPARE(::chown(nome.constData(), 65534, 65534), 0);
-            altro = std::make_unique<prova::Bloccante>(nome.toStdString());
-            QVERIFY(altro->tenuto());
+            QVERIFY(QDir().mkpath(utente));
+            const bool altrui = cartella == QLatin1String("altrui");
+            QCOMPARE(::chmod(nome.constData(), altrui ? 0755 : cartella.toUInt(nullptr, 8)), 0);
+            if (altrui) QCOMPARE(::chown(nome.constData(), 65534, 65534), 0);
         }
         platform::BoxSeam scatole;
         s = std::make_unique<Stato>();
-        auto avviato = avvia(*s, prova::parametriavvio(c.radice(), cartella));
+        auto avviato = avvia(*s, prova::parametriavvio(c.radice(), utente));
         QVERIFY(avviato);
         QVERIFY(scatole.shown().isEmpty());
+        const QString bloccato =
+            dati ? c.radice() : QDir(utente).filePath(QString::fromLatin1(platform::lockFileName));
+        QVERIFY(prova::bloccata(QFile::encodeName(bloccato).toStdString()));
         struct stat info;
-        QCOMPARE(::stat(nome.constData(), &info), 0);
-        if (modo != 0) QCOMPARE(int(info.st_mode & 07777), modo); // left as it was
+        if (modo) {
+            QCOMPARE(::stat(nome.constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 07777), modo);
+        }
+
+        auto altro = std::make_unique<Stato>();
+        QVERIFY(!avvia(*altro, prova::parametriavvio(c.radice(), utente)));
+        QCOMPARE(scatole.texts(), QStringList{ISTANZADOPPIA});
+    }
+
+    // Where the file system refuses every lock (as some network file systems do), the program
+    // starts, and says so in one line on standard error, naming the folder and the reason.
+    void senzablocco() {
+        prova::Cartelladiprova c;
+        platform::BoxSeam scatole;
+        const platform::LockRefusalSeam rifiuta(ENOLCK);
+        QTemporaryFile errori;
+        QVERIFY(errori.open());
+        std::fflush(stderr);
+        const int standard = ::dup(STDERR_FILENO);
+        QVERIFY(::dup2(errori.handle(), STDERR_FILENO) >= 0);
+        s = std::make_unique<Stato>();
+        auto avviato = avvia(*s, prova::parametriavvio(c.radice(), blocchi.path()));
+        std::fflush(stderr);
+        ::dup2(standard, STDERR_FILENO);
+        ::close(standard);
+        QVERIFY(avviato);
+        QVERIFY(scatole.shown().isEmpty());
+        const QString riga = avvisosenzablocco(c.radice(), ENOLCK);
+        QCOMPARE(riga, QStringLiteral("Bolv: avviato senza blocco sulla cartella ") + c.radice() +
+                           QStringLiteral(" (il file system non concede blocchi): un'altra copia "
+                                          "di Bolv potrebbe scrivere gli stessi file."));
+        errori.seek(0);
+        const QStringList righe = QString::fromUtf8(errori.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(righe.count(riga), 1);
+        QCOMPARE(righe.filter(QStringLiteral("Bolv:")).size(), 1);
     }
 
     // Installed, a per-user folder that cannot be filled on the first start is named with the
