@@ -51,17 +51,22 @@ Attempt lock(int descriptor) {
     return {error == EWOULDBLOCK ? Attempt::Busy : Attempt::Refused, error};
 }
 
+// A folder opened for its lock; a link to one is followed. O_NONBLOCK: whatever stands there,
+// the open never waits.
+int openFolder(const QString& folder) {
+    return ::open(QFile::encodeName(folder).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+}
+
 // Opens the per-user folder, made when missing and then made private: the user's own, a
 // folder (a link to one is followed: the link lies among the user's own folders), with no
 // right left to the group or others whatever its mode was.
 int openPrivate(const QString& folder, int& error) {
-    const QByteArray path = QFile::encodeName(folder);
     std::error_code ignored;
     std::filesystem::create_directories(
         QFile::encodeName(QFileInfo(folder).absolutePath()).toStdString(), ignored);
-    ::mkdir(path.constData(), 0700);
-    // O_NONBLOCK: whatever stands there, the open never waits.
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    const int fd = openFolder(folder);
     if (fd < 0) {
         error = errno;
         return -1;
@@ -127,8 +132,7 @@ Attempt lockUserFolder(const QString& folder) {
 // The folder whose files this copy writes, locked itself: any user who may open it shares
 // its lock, as anyone who writes its files should.
 Attempt lockDataFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = openFolder(folder);
     if (fd < 0) return {Attempt::CannotHold, errno};
     return lock(fd);
 }
