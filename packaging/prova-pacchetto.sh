@@ -15,14 +15,17 @@
 # It builds the package with no program on the PATH but those of the packages run.sh installs
 # and of a bare Debian (its required packages), with what they depend on and recommend.
 # It also checks what else leaves the build folder: the package and the install script ship
-# the data files as the build made them, while the copies Bolv works on in the build's bin/
-# have been changed (as trying the program changes them; put back as they were afterwards);
-# the record of a "cmake --install" (install_manifest.txt, root's after "sudo cmake --install
-# build") stays as it was, not even rewritten, a test record standing for it where there is
-# none; both programs carry the hardening the build gave them (hardening-check); and the install
+# the data files as the build made them, never the copies Bolv works on in the build's bin/;
+# the record of a "cmake --install" (install_manifest.txt) stays as it was, not even rewritten;
+# both programs carry the hardening the build gave them (hardening-check); and the install
 # script installs them stripped, or under -DCMAKE_INSTALL_DO_STRIP=OFF with their symbol table
 # and any debug information the build made, without what only the package holds, and records
 # what it wrote.
+# The build folder is only read. The package and the install script are made from a copy of
+# it that the test owns: its install scripts and cpack's configuration, with every file they
+# name, and in its bin/ copies of the data files that differ from those made, as trying the
+# program changes them. Whenever the test ends, a kill included, the user's copies in the
+# build's bin/ were never opened for writing, moved or replaced.
 # Usage: prova-pacchetto.sh BUILD-FOLDER PROBE-LIBRARY HARDENING
 # HARDENING: full, unfortified (a build without optimisation) or none.
 set -euo pipefail
@@ -32,21 +35,11 @@ hardened="$3"
 source="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
 xserver=""
-manifest="$build/install_manifest.txt"
-planted=""
+copy="$scratch/build"
+manifest="$copy/install_manifest.txt"
 data=(archivio.dat vincite.dat tab.dat bolv.cfg)
-working="$scratch/working"
-# put_back: the working copies of the data files set aside, as they were, and their times.
-put_back() {
-    local f
-    for f in "${data[@]}"; do
-        [ ! -e "$working/$f" ] || mv -f "$working/$f" "$build/bin/$f"
-    done
-}
 cleanup() {
-    put_back
     [ -z "$xserver" ] || kill "$xserver" 2> /dev/null || true
-    [ -z "$planted" ] || rm -f "$manifest"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -59,10 +52,31 @@ for tool in lintian Xvfb xprop hardening-check; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
-if [ ! -e "$manifest" ]; then
-    : > "$manifest"
-    planted=1
-fi
+# copy_build: the build folder as installing reads it, into $copy. Its install scripts and
+# cpack's configuration, with the build's path turned into the copy's, and every file or folder
+# of the build they name.
+copy_build() {
+    local script text named target
+    while read -r script; do
+        mkdir -p "$(dirname "$copy/$script")"
+        text="$(< "$build/$script")"
+        text="${text//"$build/"/"$copy/"}"
+        text="${text//"\"$build\""/"\"$copy\""}"
+        printf '%s\n' "${text//"\"$build;"/"\"$copy;"}" > "$copy/$script"
+    done < <(cd "$build" && find . -name cmake_install.cmake -o -name 'CPack*.cmake')
+    grep -ohr --include=cmake_install.cmake --include='CPack*.cmake' "\"$build/[^\"\$]*\"" \
+        "$build" | tr -d '"' | sort -u |
+        while read -r named; do
+            target="$copy/${named#"$build/"}"
+            if [ -e "$named" ] && [ ! -e "$target" ]; then
+                mkdir -p "$(dirname "$target")"
+                cp -a "$named" "$target"
+            fi
+        done
+}
+copy_build
+# A record of an earlier "cmake --install", in the copy as in a build folder that has one.
+echo "/usr/local/bin/Bolv" > "$manifest"
 # record: the manifest's file, owner, mode, change time and checksum.
 record() { stat -c '%i %U %a %z' "$manifest" && sha256sum < "$manifest"; }
 recorded="$(record)"
@@ -98,7 +112,7 @@ bare_path() {
 }
 # The data files as the build makes them.
 made="$scratch/made"
-mkdir "$made" "$working"
+mkdir "$made"
 "$build/bin/generadati" "$source/data/estrazioni-lotto.txt" "$source/data/formazioni.tsv" \
     "$made" > /dev/null
 # same_data FOLDER: whether FOLDER holds those files, byte for byte.
@@ -108,15 +122,16 @@ same_data() {
         cmp -s "$made/$f" "$1/$f" || return 1
     done
 }
-# Each working copy in bin/ with its first byte changed; the copy itself is kept aside.
+# In the copy's bin/, working copies of the data files as trying the program leaves them: each
+# with its first byte changed.
+mkdir -p "$copy/bin"
 for f in "${data[@]}"; do
-    mv "$build/bin/$f" "$working/$f"
-    cp "$working/$f" "$build/bin/$f"
-    byte="$(od -An -tu1 -N1 "$working/$f" | tr -d ' ')"
+    cp "$made/$f" "$copy/bin/$f"
+    byte="$(od -An -tu1 -N1 "$made/$f" | tr -d ' ')"
     # shellcheck disable=SC2059 # the byte's octal escape
     printf "\\$(printf %03o $((255 - byte)))" |
-        dd of="$build/bin/$f" bs=1 count=1 conv=notrunc status=none
-    ! cmp -s "$working/$f" "$build/bin/$f" || fail "the working copy $f did not change"
+        dd of="$copy/bin/$f" bs=1 count=1 conv=notrunc status=none
+    ! cmp -s "$made/$f" "$copy/bin/$f" || fail "the working copy $f did not change"
 done
 
 cpack="$(command -v cpack)"
@@ -129,7 +144,7 @@ done
 echo "cpack with the programs of $(wc -l < "$scratch/bare.files") files of the bare system"
 # CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF: cpack looks for its tools on that PATH alone, not in
 # /usr/bin whatever the PATH.
-(cd "$build" && PATH="$bare" "$cpack" -G DEB -B "$scratch/cpack" \
+(cd "$copy" && PATH="$bare" "$cpack" -G DEB -B "$scratch/cpack" \
     -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF > "$scratch/cpack.log") || {
     cat "$scratch/cpack.log"
     fail "cpack cannot build the package with only the programs' packages installed"
@@ -138,8 +153,8 @@ echo "cpack with the programs of $(wc -l < "$scratch/bare.files") files of the b
 
 # As "cmake --install --prefix" runs it, but a copy that writes its record of what it wrote here,
 # not into the build folder.
-script="$(< "$build/cmake_install.cmake")"
-record_line="\"$build/\${CMAKE_INSTALL_MANIFEST}\""
+script="$(< "$copy/cmake_install.cmake")"
+record_line="\"$copy/\${CMAKE_INSTALL_MANIFEST}\""
 [[ "$script" == *"$record_line"* ]] ||
     fail "the install script does not write its record where expected"
 printf '%s\n' "${script//"$record_line"/"\"$scratch/\${CMAKE_INSTALL_MANIFEST}\""}" \
@@ -153,7 +168,6 @@ install_into() {
 }
 stage="$scratch/stage"
 install_into "$stage"
-put_back
 same_data "$stage/share/bolv" ||
     fail "cmake --install installs other data files than the build made: those Bolv worked on?"
 deb="$(ls "$scratch"/cpack/*.deb)"

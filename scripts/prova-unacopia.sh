@@ -7,9 +7,9 @@
 # read-only, and as many with it filled and writable by the group, as an earlier release left
 # it under umask 002 (it ends private to the user). The starts are the real program on the offscreen platform with the package test's
 # probe preloaded, which prints what each shows ("window: ..." or "message: ...").
-#   scripts/prova-unacopia.sh BOLV PROBE [PAIRS]   (the data files beside BOLV)
+#   scripts/prova-unacopia.sh BOLV PROBE DATA-FOLDER [PAIRS]   (the shipped data files)
 set -euo pipefail
-bolv="$1" probe="$2" pairs="${3:-20}"
+bolv="$1" probe="$2" shipped="$3" pairs="${4:-20}"
 scratch="$(mktemp -d)"
 cleanup() {
     pkill -KILL -P $$ 2> /dev/null || true
@@ -29,7 +29,7 @@ refused="message: Non è possibile avviare più di una sessione di Bolv per volt
 data=(archivio.dat vincite.dat tab.dat bolv.cfg)
 mkdir -p "$scratch/usr/bin" "$scratch/usr/share/bolv"
 cp "$bolv" "$scratch/usr/bin/Bolv"
-for f in "${data[@]}"; do cp "$(dirname "$bolv")/$f" "$scratch/usr/share/bolv/"; done
+for f in "${data[@]}"; do cp "$shipped/$f" "$scratch/usr/share/bolv/"; done
 bolv="$scratch/usr/bin/Bolv"
 
 # start HOME N: the Nth start of the user whose home is HOME, its report in HOME/report-N.

@@ -319,10 +319,15 @@ class TestAvvio : public prova::Provafinestre {
         ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dati);
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath(QStringLiteral("config")));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop);
+        // The program copied into a folder of the test's own with the shipped data, so that it
+        // never runs on the copies in the build's bin/.
+        prova::Cartelladiprova programma;
+        const QString bolv = programma.percorso(QStringLiteral("Bolv"));
+        QVERIFY(QFile::copy(QStringLiteral(BOLV_ESEGUIBILE), bolv));
         QProcess primo;
         primo.setProcessEnvironment(ambiente);
         primo.setProcessChannelMode(QProcess::ForwardedChannels);
-        primo.start(QStringLiteral(BOLV_ESEGUIBILE), QStringList());
+        primo.start(bolv, QStringList());
         QVERIFY(primo.waitForStarted());
         const std::filesystem::path cartella =
             QFile::encodeName(dati + QStringLiteral("/Bolv/Bolv/") +
