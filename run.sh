@@ -21,10 +21,23 @@ case "$#:${1:-}" in
         exit 2
         ;;
 esac
-# Qt's own platform chosen by hand (offscreen, vnc...) needs no display.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# display_platform: Qt's platform is one that draws on a display server, as it is when none is
+# named: xcb (X11) or Wayland, alone or as a list of them ("wayland;xcb"). Another chosen by hand
+# (offscreen, minimal, vnc, eglfs...) needs no display.
+display_platform() {
+    local name
+    [ -n "${QT_QPA_PLATFORM:-}" ] || return 0
+    while read -r -d ';' name; do
+        case "${name%%:*}" in
+            xcb | wayland*) ;;
+            *) return 1 ;;
+        esac
+    done <<< "$QT_QPA_PLATFORM;"
+}
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && display_platform; then
     echo "./run.sh: $program needs a graphical session, and no DISPLAY or WAYLAND_DISPLAY is" \
-         "set (scripts/setup.sh programs builds it without starting it)." >&2
+         "set${QT_QPA_PLATFORM:+ for QT_QPA_PLATFORM=$QT_QPA_PLATFORM}" \
+         "(scripts/setup.sh programs builds it without starting it)." >&2
     exit 1
 fi
 scripts/setup.sh programs

@@ -129,9 +129,25 @@ run_case "run.sh without a display" 1000 "" "" yes 1 ./run.sh
 [ "$(wc -l <<< "$output")" -eq 1 ] && grep -q "needs a graphical session" <<< "$output" ||
     fail "without a display: not the one line that says so"
 [ -z "$log" ] || fail "without a display: something ran: $log"
-run_case "run.sh on a platform chosen by hand, everything installed" 1000 all "" no 0 \
-    QT_QPA_PLATFORM=offscreen ./run.sh
-started || fail "QT_QPA_PLATFORM: Bolv was not started"
+# A platform that draws on a display server, named without one (a profile's setting in an ssh
+# session), is answered as no display; one that needs none goes on.
+for platform in xcb wayland wayland-egl "wayland;xcb" "xcb:no-grab"; do
+    run_case "run.sh with QT_QPA_PLATFORM=$platform and no display" 1000 "" "" yes 1 \
+        QT_QPA_PLATFORM="$platform" ./run.sh
+    [ "$(wc -l <<< "$output")" -eq 1 ] && grep -q "needs a graphical session" <<< "$output" ||
+        fail "QT_QPA_PLATFORM=$platform without a display: not the one line that says so"
+    [ -z "$log" ] || fail "QT_QPA_PLATFORM=$platform without a display: something ran: $log"
+done
+for platform in offscreen minimal vnc "wayland;offscreen"; do
+    run_case "run.sh on the platform $platform, everything installed" 1000 all "" no 0 \
+        QT_QPA_PLATFORM="$platform" ./run.sh
+    started || fail "QT_QPA_PLATFORM=$platform: Bolv was not started"
+done
+for display in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0; do
+    run_case "run.sh with $display and QT_QPA_PLATFORM=xcb, everything installed" 1000 all "" \
+        no 0 "$display" QT_QPA_PLATFORM=xcb ./run.sh
+    started || fail "$display: Bolv was not started"
+done
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "all cases pass"
