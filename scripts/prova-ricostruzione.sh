@@ -7,7 +7,9 @@
 #   the draw, rewrites no data file (bin/ and shipped-data/ keep their files and times) and
 #   leaves nothing to do after it;
 # - a real change of data/ keeps the changed copy, and the build says so in one line naming the
-#   newer file in shipped-data/; the copies the user never changed follow the new data.
+#   newer file in shipped-data/; the copies the user never changed follow the new data;
+# - a link or a folder the user put in a copy's place is kept, and nothing is written through
+#   the link.
 # Usage: prova-ricostruzione.sh SOURCE-FOLDER
 set -euo pipefail
 source="$(cd "$1" && pwd)"
@@ -47,7 +49,7 @@ rebuild() {
 state() {
     local f
     for f in "${data[@]}"; do
-        echo "$f $(stat -c '%i %Y.%y' "$1/$f") $(sha256sum < "$1/$f")"
+        echo "$f $(stat -c '%i %z' "$1/$f") $(sha256sum < "$1/$f")"
     done
 }
 # kept_line: the build's line saying that the changed copy is kept, and where the new data is.
@@ -125,6 +127,31 @@ rebuild "another draw added to data/" || exit 1
 cmp -s "$bin/archivio.dat" "$shipped/archivio.dat" ||
     fail "the archive in bin/, never changed, did not follow the new shipped data"
 [ "$(kept_line)" -eq 0 ] || fail "the build says an unchanged copy is kept"
+
+# A link or a folder the user put at the copy's name stays as it is, and nothing is written
+# through the link, also when its file holds what the build last placed.
+own="$scratch/own-archive"
+links=(
+    "a link to a file holding what was placed|2026/08/27|cp '$shipped/archivio.dat' '$own' &&
+        ln -s '$own' '$bin/archivio.dat'"
+    "a link to nothing|2026/08/29|ln -s '$scratch/nothing' '$bin/archivio.dat'"
+    "a folder|2026/09/01|mkdir '$bin/archivio.dat'"
+)
+for entry in "${links[@]}"; do
+    what="${entry%%|*}" rest="${entry#*|}"
+    day="${rest%%|*}" make="${rest#*|}"
+    rm -rf "$bin/archivio.dat" "$own"
+    eval "$make"
+    before="$(stat -c '%F %i %z %N' "$bin/archivio.dat")"
+    [ ! -e "$own" ] || cp "$own" "$scratch/own-before"
+    append_draw "$day"
+    rebuild "$what, and a draw added to data/" || continue
+    [ "$(stat -c '%F %i %z %N' "$bin/archivio.dat")" = "$before" ] ||
+        fail "$what: replaced by the build"
+    [ ! -e "$own" ] || cmp -s "$own" "$scratch/own-before" ||
+        fail "$what: the build wrote through the link"
+    [ "$(kept_line)" -eq 1 ] || fail "$what: the build did not say once that it is kept"
+done
 
 echo "--- $failures failures"
 [ "$failures" -eq 0 ]
