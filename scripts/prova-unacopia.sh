@@ -5,8 +5,9 @@
 # its data lie in the per-user folder: PAIRS pairs (20 unless told) with that folder writable
 # and missing at first (the two starts race to make and fill it), as many with it filled and
 # read-only, and as many with it filled and writable by the group, as an earlier release left
-# it under umask 002 (it ends private to the user). The starts are the real program on the offscreen platform with the package test's
-# probe preloaded, which prints what each shows ("window: ..." or "message: ...").
+# it under umask 002 (it ends private to the user). The starts are the real program on the
+# offscreen platform with the package test's probe preloaded, which prints what each shows
+# ("window: ..." or "message: ...").
 #   scripts/prova-unacopia.sh BOLV PROBE DATA-FOLDER [PAIRS]   (the shipped data files)
 set -euo pipefail
 bolv="$1" probe="$2" shipped="$3" pairs="${4:-20}"
@@ -84,7 +85,6 @@ for folder in writable read-only group-writable; do
             fail "$folder folder, pair $i: the folder was left $mode"
         [ "$folder" != read-only ] || [ "$mode" = 500 ] ||
             fail "read-only folder, pair $i: the folder was made $mode"
-
     done
     echo "$folder data folder: $pairs pairs of simultaneous starts, one copy each time"
 done
