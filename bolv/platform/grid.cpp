@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -556,10 +557,28 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (i.isValid()) emit cellDoubleClicked(i.row(), i.column());
 }
 
+namespace {
+
+bool activates(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+           event->key() == Qt::Key_F2;
+}
+
+} // namespace
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex i = currentIndex();
-    const bool click = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
-                       i.isValid() && !isFixed(content(), i.row(), i.column());
+    const bool onData = i.isValid() && !isFixed(content(), i.row(), i.column());
+    if (onData && activates(event) &&
+        isSignalConnected(QMetaMethod::fromSignal(&Grid::cellActivated))) {
+        scrollTo(i);
+        emit cellActivated(i.row(), i.column());
+        return;
+    }
+    const bool click =
+        event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && onData;
     if (!click) {
         QTableView::keyPressEvent(event);
         return;

@@ -179,6 +179,10 @@ class Grid : public QTableView {
     // Any mouse button pressed on a cell (the windows pop up menus on it).
     void cellPressed(int row, int col, Qt::MouseButton button);
     void cellDoubleClicked(int row, int col);
+    // Return, Enter or F2 on the current data cell, the keyboard's way to what a double
+    // click does. A grid with no receiver passes Return on to its window (its main
+    // command); one with a receiver keeps it.
+    void cellActivated(int row, int col);
 
   protected:
     // The view's own selection by a rectangle stays beside the one by corners above.

@@ -45,6 +45,8 @@ class TestGrid : public QObject {
     void keysMoveAmongTheDataCells();
     void tabLeavesTheGrid();
     void spaceClicksTheCurrentCell();
+    void activationKeys_data();
+    void activationKeys();
     void fixedCellsStayInView_data();
     void fixedCellsStayInView();
 };
@@ -514,6 +516,54 @@ void TestGrid::spaceClicksTheCurrentCell() {
     QCOMPARE(menus.places().last(), QCursor::pos());
     QTest::keyClick(&grid, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(pressed.count(), 1);
+}
+
+// Return, Enter and F2 on a data cell report it to a grid's receiver, and go no further: a
+// window's main command never runs from them. A grid nobody listens to passes them on, as
+// do the fixed cells and keys with a modifier.
+void TestGrid::activationKeys_data() {
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("mods");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("activated");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Return") << true << int(Qt::Key_Return) << none << 1 << true;
+    QTest::newRow("Enter") << true << int(Qt::Key_Enter)
+                           << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << true;
+    QTest::newRow("F2") << true << int(Qt::Key_F2) << none << 2 << true;
+    QTest::newRow("Ctrl+Return") << true << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << 1 << false;
+    QTest::newRow("fixed column") << true << int(Qt::Key_Return) << none << 0 << false;
+    QTest::newRow("no receiver") << false << int(Qt::Key_Return) << none << 1 << false;
+}
+
+void TestGrid::activationKeys() {
+    QFETCH(bool, connected);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, mods);
+    QFETCH(int, col);
+    QFETCH(bool, activated);
+    struct Window : QWidget {
+        int keys = 0;
+        void keyPressEvent(QKeyEvent* e) override { keys += e->key() != Qt::Key_Control; }
+    } window;
+    auto* grid = new Grid(&window);
+    grid->setRows(5);
+    grid->setCols(3);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QPoint> cells;
+    if (connected)
+        QObject::connect(grid, &Grid::cellActivated, grid,
+                         [&cells](int r, int c) { cells.append(QPoint(c, r)); });
+    grid->setCurrentCell(3, col);
+    QTest::keyClick(grid, Qt::Key(key), mods);
+    QCOMPARE(cells, activated ? QList<QPoint>{QPoint(col, 3)} : QList<QPoint>{});
+    QCOMPARE(window.keys, activated ? 0 : 1);
 }
 
 namespace {
