@@ -31,6 +31,8 @@ bool setUpDesktop() {
     for (const FontMapping& m : fontMappings())
         QFont::insertSubstitutions(m.family, m.substitutes);
     showKeyboardFocus();
+    // Qt's own dialogs, in the program's language and with its questions, on every desktop.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     auto* translator = new QTranslator(QCoreApplication::instance());
     const bool loaded =
         translator->load(programLocale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -3,7 +3,7 @@
 // and number follows the Italian locale whatever the system locale is; the
 // font names the windows and reports were laid out for are mapped to installed
 // faces with the same metrics; the control that has the keyboard focus wears a
-// ring.
+// ring. Dialogs are Qt's own, never the desktop's native ones.
 #pragma once
 
 #include <QLocale>

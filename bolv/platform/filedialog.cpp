@@ -13,11 +13,14 @@ namespace platform {
 namespace {
 
 // Qt's dialog whose question before a file is replaced is the program's own box, as wide as
-// its title like every other box: Qt's box cuts a long title.
+// its title like every other box: Qt's box cuts a long title. It is always Qt's own dialog,
+// whatever the desktop offers: a native one has already closed when the question comes, so a
+// No could not return to it for another name.
 class ReplaceAskingDialog : public QFileDialog {
   public:
     ReplaceAskingDialog(QWidget* parent, const QString& title, FileDialog::Replaceable replaceable)
         : QFileDialog(parent, title), replaceable_(std::move(replaceable)) {
+        setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
     }
 

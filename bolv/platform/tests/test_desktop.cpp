@@ -42,6 +42,9 @@ void TestDesktop::qtDialogsSpeakItalian() {
     QCOMPARE(QCoreApplication::translate("QFileDialog",
                                          "%1 already exists.\nDo you want to replace it?"),
              QStringLiteral("%1 esiste già.\nVuoi sostituirlo?"));
+    // Never the desktop's native dialogs: theirs speak another language and close before the
+    // program's own question about replacing a file can send the user back to them.
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
 }
 
 void TestDesktop::fontsMapToInstalledFaces_data() {

@@ -534,6 +534,7 @@ void TestSeams::realFileDialogAsksBeforeReplacing() {
     QStringList asked;
     int width = 0;
     bool stayedOpen = false;
+    bool nonNative = false;
     QTimer answer; // fires in the question's own loop, if there is one
     answer.setSingleShot(true);
     connect(&answer, &QTimer::timeout, this, [&] {
@@ -546,6 +547,8 @@ void TestSeams::realFileDialogAsksBeforeReplacing() {
     QTimer::singleShot(0, this, [&] {
         auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!shown) return;
+        // Qt's own, under any desktop: a native dialog closes before the question is asked.
+        nonNative = shown->testOption(QFileDialog::DontUseNativeDialog);
         answer.start(0);
         static_cast<QDialog*>(shown)->accept(); // as its Save button does
         stayedOpen = shown->isVisible();
@@ -555,6 +558,7 @@ void TestSeams::realFileDialogAsksBeforeReplacing() {
         dialog.showSave(confirm ? FileDialog::Overwrite::Confirm : FileDialog::Overwrite::Allow);
     QCOMPARE(chosen, !confirm);
     QCOMPARE(stayedOpen, confirm);
+    QVERIFY(nonNative);
     const QString title = QStringLiteral("Salva gruppo di pronostici");
     QCOMPARE(asked, confirm ? QStringList{title + QLatin1Char('|') +
                                           replaceQuestion(QStringLiteral("gruppo.pro"))}
