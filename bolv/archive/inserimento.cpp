@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace bolv {
 
@@ -33,6 +34,8 @@ const QColor BORDOATTIVO(212, 208, 200); // the boxes' colour until the marker f
 constexpr int LARGHEZZANUMERO = 34;
 constexpr int LARGHEZZADATA = 58;
 constexpr char PAROLA[] = "parola"; // property: the word a date box holds until typed in
+const QString DOMANDAINSERIMENTO =
+    QString::fromUtf8("L'estrazione digitata non è stata inserita nell'archivio. Inserirla?");
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -82,6 +85,7 @@ void inserimento::costruisci() {
     comandi->addWidget(Command2);
     colonna->addLayout(comandi);
     ordinetab();
+    tenuti = testi();
 }
 
 QWidget* inserimento::costruiscidata() {
@@ -231,7 +235,40 @@ Immissione inserimento::immissione() const {
     return i;
 }
 
-void inserimento::Command3_Click() {
+QStringList inserimento::testi() const {
+    QStringList t;
+    for (const QLineEdit* c : {Text1, Text2, Text3})
+        t << c->text().trimmed();
+    for (int k = 1; k <= 50; ++k)
+        t << Text4[k]->text().trimmed();
+    return t;
+}
+
+bool inserimento::dasalvare() const {
+    return testi() != tenuti;
+}
+
+bool inserimento::congedo(bool annullabile) {
+    using platform::Answer;
+    while (dasalvare()) {
+        switch (platform::messageBox(DOMANDAINSERIMENTO,
+                                     annullabile ? platform::Buttons::YesNoCancel
+                                                 : platform::Buttons::YesNo,
+                                     platform::Icon::None, windowTitle())) {
+        case Answer::Yes:
+            if (!Command3_Click() && annullabile) return false;
+            break;
+        case Answer::No:
+            tenuti = testi();
+            break;
+        default: // Annulla
+            return false;
+        }
+    }
+    return true;
+}
+
+bool inserimento::Command3_Click() {
     const Controllo controllo =
         controllaestrazione(immissione(), s.nomiruote, vicinenuova(s, QDate::currentDate().year()));
     for (const Passo& p : controllo.passi) {
@@ -239,14 +276,24 @@ void inserimento::Command3_Click() {
             platform::message(qs(p.testo));
         else if (!platform::ask(qs(p.testo), qs(p.titolo), platform::Icon::None,
                                 p.predefinitono ? platform::Answer::No : platform::Answer::Yes))
-            return;
+            return false;
     }
-    if (!controllo.estrazione) return;
-    cambia([e = *controllo.estrazione](Stato& st) { inserisciestrazione(st, e); });
+    if (!controllo.estrazione) return false;
+    // The recomputation after the store closes this window: by then its values are kept.
+    const QStringList primadellinserimento = std::exchange(tenuti, testi());
+    bool inserita = false;
+    cambia([&inserita, e = *controllo.estrazione](Stato& st) {
+        inserita = inserisciestrazione(st, e);
+    });
+    if (!inserita) tenuti = primadellinserimento;
+    return inserita;
 }
 
+// Leaving without storing is what the user chose: nothing more is asked.
 void inserimento::Command2_Click() {
-    if (cambia(inserimentoaccoda)) Esci();
+    if (!cambia(inserimentoaccoda)) return;
+    tenuti = testi();
+    Esci();
 }
 
 void inserimento::incolla() {
