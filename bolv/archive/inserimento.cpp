@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -39,6 +40,23 @@ const QString DOMANDAINSERIMENTO =
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
+}
+
+// A letter or digit with Alt, or a letter with Ctrl, that is no editing key of a text box:
+// the box would type Alt's letter over the selection, and take some Ctrl letters as keys of
+// its own (Ctrl+K clears to the end). Only its clipboard, undo and select-all keys are left.
+bool tastosenzacomando(const QKeyEvent* tasto) {
+    const Qt::KeyboardModifiers m = tasto->modifiers();
+    const int k = tasto->key();
+    const bool lettera = k >= Qt::Key_A && k <= Qt::Key_Z;
+    if (m & (Qt::AltModifier | Qt::MetaModifier))
+        return lettera || (k >= Qt::Key_0 && k <= Qt::Key_9);
+    if (!(m & Qt::ControlModifier) || !lettera) return false;
+    for (QKeySequence::StandardKey modifica :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::SelectAll})
+        if (tasto->matches(modifica)) return false;
+    return true;
 }
 
 void sfondo(QLineEdit* casella, const QColor& colore) {
@@ -169,11 +187,12 @@ void inserimento::sposta(int nuova) {
 bool inserimento::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* casella = qobject_cast<QLineEdit*>(oggetto);
     if (!casella) return Finestra::eventFilter(oggetto, evento);
-    // A text box takes Ctrl+E as "end of line"; here it is the paste of the main window's
-    // menu, which these boxes always hold the focus for.
-    if (evento->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(evento)->keyCombination() ==
-            QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+    // Such a key goes to the shortcuts first (a text box takes Ctrl+E as "end of line"; here
+    // it is the paste of the main window's menu, which these boxes always hold the focus
+    // for), and is dropped when none takes it.
+    const bool tasto =
+        evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress;
+    if (tasto && tastosenzacomando(static_cast<QKeyEvent*>(evento))) {
         evento->ignore();
         return true;
     }

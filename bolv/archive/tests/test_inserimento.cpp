@@ -123,6 +123,8 @@ class TestInserimento : public prova::Provafinestre {
     void annullaeguida();
     void chiusuraconlavoro_data();
     void chiusuraconlavoro();
+    void tastisenzacomando_data();
+    void tastisenzacomando();
     void modoalterno();
     void incolla_data();
     void incolla();
@@ -624,6 +626,38 @@ void TestInserimento::chiusuraconlavoro() {
     QCOMPARE(programma().numestrazioni, n + salvata);
     QCOMPARE(a.p.archiviointatto(), !salvata);
     if (!chiusa) QCOMPARE((QStringList{data(f, 1)->text(), casella(f, 3)->text()}), prima);
+}
+
+void TestInserimento::tastisenzacomando_data() {
+    QTest::addColumn<int>("campo"); // 1 the day, 4 a number box
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    for (int campo : {1, 4}) {
+        const QByteArray nome = campo == 1 ? "the day, " : "a number, ";
+        QTest::newRow(nome + "Alt+I") << campo << int(Qt::Key_I) << int(Qt::AltModifier);
+        QTest::newRow(nome + "Alt+5") << campo << int(Qt::Key_5) << int(Qt::AltModifier);
+    }
+}
+
+// A letter or digit with Alt that is no shortcut leaves a typed value, selected or not, as it
+// was.
+void TestInserimento::tastisenzacomando() {
+    QFETCH(int, campo);
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    prova::Programmadiprova p;
+    inserimento f(programma());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QLineEdit* t = campo == 1 ? data(&f, 1) : casella(&f, 3);
+    t->setText(QStringLiteral("22"));
+    t->setFocus();
+    QTRY_COMPARE(t->selectedText(), QStringLiteral("22"));
+    for (bool selezionato : {true, false}) {
+        if (!selezionato) t->home(false);
+        QTest::keyClick(t, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+        QCOMPARE(t->text(), QStringLiteral("22"));
+    }
 }
 
 // In a weekday mode the insertion entries are off, but a paste still opens the window: the
