@@ -142,6 +142,8 @@ QWidget* archivio2::costruiscinavigazione() {
     tabestr->setObjectName(QStringLiteral("tabestr"));
     impostatabestr();
     connect(tabestr, &platform::Grid::cellDoubleClicked, this, &archivio2::tabestr_DblClick);
+    // Return or F2 on a number edits it as a double click does.
+    connect(tabestr, &platform::Grid::cellActivated, this, &archivio2::tabestr_DblClick);
     VScroll1 = new QScrollBar(Qt::Vertical, w);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     colonna->addWidget(tabestr, 0, 0);

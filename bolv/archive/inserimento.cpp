@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace bolv {
 
@@ -33,9 +35,28 @@ const QColor BORDOATTIVO(212, 208, 200); // the boxes' colour until the marker f
 constexpr int LARGHEZZANUMERO = 34;
 constexpr int LARGHEZZADATA = 58;
 constexpr char PAROLA[] = "parola"; // property: the word a date box holds until typed in
+const QString DOMANDAINSERIMENTO =
+    QString::fromUtf8("L'estrazione digitata non è stata inserita nell'archivio. Inserirla?");
 
 QString qs(const std::string& t) {
     return QString::fromStdString(t);
+}
+
+// A letter or digit with Alt, or a letter with Ctrl, that is no editing key of a text box:
+// the box would type Alt's letter over the selection, and take some Ctrl letters as keys of
+// its own (Ctrl+K clears to the end). Only its clipboard, undo and select-all keys are left.
+bool tastosenzacomando(const QKeyEvent* tasto) {
+    const Qt::KeyboardModifiers m = tasto->modifiers();
+    const int k = tasto->key();
+    const bool lettera = k >= Qt::Key_A && k <= Qt::Key_Z;
+    if (m & (Qt::AltModifier | Qt::MetaModifier))
+        return lettera || (k >= Qt::Key_0 && k <= Qt::Key_9);
+    if (!(m & Qt::ControlModifier) || !lettera) return false;
+    for (QKeySequence::StandardKey modifica :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::SelectAll})
+        if (tasto->matches(modifica)) return false;
+    return true;
 }
 
 void sfondo(QLineEdit* casella, const QColor& colore) {
@@ -82,6 +103,7 @@ void inserimento::costruisci() {
     comandi->addWidget(Command2);
     colonna->addLayout(comandi);
     ordinetab();
+    tenuti = testi();
 }
 
 QWidget* inserimento::costruiscidata() {
@@ -165,11 +187,12 @@ void inserimento::sposta(int nuova) {
 bool inserimento::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* casella = qobject_cast<QLineEdit*>(oggetto);
     if (!casella) return Finestra::eventFilter(oggetto, evento);
-    // A text box takes Ctrl+E as "end of line"; here it is the paste of the main window's
-    // menu, which these boxes always hold the focus for.
-    if (evento->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(evento)->keyCombination() ==
-            QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+    // Such a key goes to the shortcuts first (a text box takes Ctrl+E as "end of line"; here
+    // it is the paste of the main window's menu, which these boxes always hold the focus
+    // for), and is dropped when none takes it.
+    const bool tasto =
+        evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress;
+    if (tasto && tastosenzacomando(static_cast<QKeyEvent*>(evento))) {
         evento->ignore();
         return true;
     }
@@ -231,7 +254,40 @@ Immissione inserimento::immissione() const {
     return i;
 }
 
-void inserimento::Command3_Click() {
+QStringList inserimento::testi() const {
+    QStringList t;
+    for (const QLineEdit* c : {Text1, Text2, Text3})
+        t << c->text().trimmed();
+    for (int k = 1; k <= 50; ++k)
+        t << Text4[k]->text().trimmed();
+    return t;
+}
+
+bool inserimento::dasalvare() const {
+    return testi() != tenuti;
+}
+
+bool inserimento::congedo(bool annullabile) {
+    using platform::Answer;
+    while (dasalvare()) {
+        switch (platform::messageBox(DOMANDAINSERIMENTO,
+                                     annullabile ? platform::Buttons::YesNoCancel
+                                                 : platform::Buttons::YesNo,
+                                     platform::Icon::None, windowTitle())) {
+        case Answer::Yes:
+            if (!Command3_Click() && annullabile) return false;
+            break;
+        case Answer::No:
+            tenuti = testi();
+            break;
+        default: // Annulla
+            return false;
+        }
+    }
+    return true;
+}
+
+bool inserimento::Command3_Click() {
     const Controllo controllo =
         controllaestrazione(immissione(), s.nomiruote, vicinenuova(s, QDate::currentDate().year()));
     for (const Passo& p : controllo.passi) {
@@ -239,14 +295,24 @@ void inserimento::Command3_Click() {
             platform::message(qs(p.testo));
         else if (!platform::ask(qs(p.testo), qs(p.titolo), platform::Icon::None,
                                 p.predefinitono ? platform::Answer::No : platform::Answer::Yes))
-            return;
+            return false;
     }
-    if (!controllo.estrazione) return;
-    cambia([e = *controllo.estrazione](Stato& st) { inserisciestrazione(st, e); });
+    if (!controllo.estrazione) return false;
+    // The recomputation after the store closes this window: by then its values are kept.
+    const QStringList primadellinserimento = std::exchange(tenuti, testi());
+    bool inserita = false;
+    cambia([&inserita, e = *controllo.estrazione](Stato& st) {
+        inserita = inserisciestrazione(st, e);
+    });
+    if (!inserita) tenuti = primadellinserimento;
+    return inserita;
 }
 
+// Leaving without storing is what the user chose: nothing more is asked.
 void inserimento::Command2_Click() {
-    if (cambia(inserimentoaccoda)) Esci();
+    if (!cambia(inserimentoaccoda)) return;
+    tenuti = testi();
+    Esci();
 }
 
 void inserimento::incolla() {

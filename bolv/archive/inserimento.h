@@ -5,11 +5,15 @@
 // The current-box marker (casellacorrente) is a help for typing: the current number box is
 // white, the others grey, and Enter in a number box moves the marker on and the focus with
 // it. The checks and the storing are the engine's (nuovaestrazione.h).
+//
+// A date or numbers typed (or pasted) and not stored are the user's work: the window asks
+// whether to store them before they go, unless "ANNULLA" was chosen to leave them.
 #pragma once
 
 #include "finestra.h"
 #include "nuovaestrazione.h"
 
+#include <QStringList>
 #include <array>
 
 class QLineEdit;
@@ -26,6 +30,9 @@ class inserimento : public Finestra {
 
     int casellacorrente() const { return corrente; }
 
+    bool dasalvare() const override;
+    bool congedo(bool annullabile) override;
+
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -38,9 +45,10 @@ class inserimento : public Finestra {
     void colora(int i, bool bianca);
     void sposta(int nuova); // the marker to box nuova, the old one grey
     void Text4_Enter(int i);
-    void Command3_Click();
+    bool Command3_Click(); // true when the draw was stored
     void Command2_Click();
     Immissione immissione() const;
+    QStringList testi() const; // the 53 boxes: day, month, year, the numbers
 
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
@@ -54,6 +62,9 @@ class inserimento : public Finestra {
     QPushButton* Command8 = nullptr;
     int corrente = 1;
     bool attivazionelegata = false;
+    // The texts that hold nothing to store: as the window filled the boxes itself, or as
+    // they were last stored or let go.
+    QStringList tenuti;
 };
 
 } // namespace bolv

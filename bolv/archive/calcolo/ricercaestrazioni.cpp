@@ -47,6 +47,9 @@ std::optional<Datacercata> leggidatacercata(const std::string& risposta, int rif
 }
 
 int cercadata(const Stato& s, const Datacercata& data) {
+    const Data esatta{data.anno, data.mese, data.giorno};
+    for (int d = s.primaestrazione; d <= s.numestrazioni; ++d)
+        if (s.dateestrazioni[d] == esatta) return d;
     int d = s.primaestrazione;
     const auto avanza = [&](auto&& trovata) {
         while (d <= s.numestrazioni && !trovata(s.dateestrazioni[d]))

@@ -24,9 +24,9 @@ struct Datacercata {
 };
 std::optional<Datacercata> leggidatacercata(const std::string& risposta, int riferimento);
 
-// The first draw from primaestrazione on, in three forward stages: the year, then from
-// there the month, then from there a day within 4 of the one typed; 0 when a stage runs
-// past the last draw held.
+// The draw of the date typed, from primaestrazione on; without one, the first draw in three
+// forward stages: the year, then from there the month, then from there a day within 4 of
+// the one typed; 0 when a stage runs past the last draw held.
 int cercadata(const Stato& s, const Datacercata& data);
 
 // "Vai a numero": the draw to show (0: none) and the messages to give, in order.

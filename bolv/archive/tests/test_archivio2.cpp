@@ -141,6 +141,8 @@ class TestArchivio2 : public prova::Provafinestre {
     void numero_data();
     void numero();
     void numerosuggeriscedino();
+    void numerodatastiera_data();
+    void numerodatastiera();
     void chiusaprimadelmessaggio_data();
     void chiusaprimadelmessaggio();
     void modosettimanale();
@@ -830,6 +832,44 @@ void TestArchivio2::numerosuggeriscedino() {
     QVERIFY(nodefault);
     QVERIFY(!chiestovalore);
     QCOMPARE(programma().estrazioni, estrazioni);
+}
+
+void TestArchivio2::numerodatastiera_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("c"); // the current cell's column, on Firenze
+    QTest::addColumn<QStringList>("scatole");
+    const QStringList modifica = {QStringLiteral("Modificare questo numero? ( 20 su Firenze )"),
+                                  QStringLiteral("Immettere il nuovo valore: "), NUMEROMODIFICATO};
+    QTest::newRow("Return") << int(Qt::Key_Return) << 2 << modifica;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 2 << modifica;
+    QTest::newRow("F2") << int(Qt::Key_F2) << 2 << modifica;
+    QTest::newRow("Return on the sum")
+        << int(Qt::Key_Return) << 6 << QStringList{"Non vorrai mica modificare la somma!!!"};
+}
+
+// Return, Enter and F2 on the current cell of the grid edit it as a double click does, and
+// nothing else.
+void TestArchivio2::numerodatastiera() {
+    QFETCH(int, tasto);
+    QFETCH(int, c);
+    QFETCH(QStringList, scatole);
+    prova::Programmadiprova p(prova::immaginediprova(10));
+    Stato& s = programma();
+    for (int q = 1; q <= 5; ++q)
+        s.estr(10, 3, q) = static_cast<int16_t>(10 * q);
+    prova::Finte finte;
+    archivio2 f(s);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    platform::Grid* tabestr = griglia(&f, "tabestr");
+    tabestr->setFocus();
+    tabestr->setCurrentCell(3, c);
+    finte.scatole.queueAnswer(Answer::Yes);
+    finte.scatole.queueInput(QStringLiteral("60"));
+    QTest::keyClick(tabestr, Qt::Key(tasto));
+    QCOMPARE(finte.scatole.texts(), scatole);
+    QCOMPARE(s.estr(10, 3, 2), scatole.size() > 1 ? 60 : 20);
+    QCOMPARE(barra(&f)->value(), 10);
 }
 
 void TestArchivio2::chiusaprimadelmessaggio_data() {

@@ -121,6 +121,10 @@ class TestInserimento : public prova::Provafinestre {
     void annoduecifre();
     void inserimentointermedio();
     void annullaeguida();
+    void chiusuraconlavoro_data();
+    void chiusuraconlavoro();
+    void tastisenzacomando_data();
+    void tastisenzacomando();
     void modoalterno();
     void incolla_data();
     void incolla();
@@ -556,6 +560,104 @@ void TestInserimento::annullaeguida() {
     QVERIFY(!a.aperta(nomi::inserimento));
     QVERIFY(programma().modoaccoda);
     QVERIFY(a.p.archiviointatto());
+}
+
+void TestInserimento::chiusuraconlavoro_data() {
+    QTest::addColumn<QString>("digitati"); // the boxes typed in: D the day, a number a box
+    QTest::addColumn<QString>("risposte"); // to the question, then to the checks: Y, N, C
+    QTest::addColumn<QString>("passi");    // the boxes shown: Q the question, then by letter
+    QTest::addColumn<bool>("chiusa");
+    struct Riga {
+        const char *nome, *digitati, *risposte, *passi;
+        bool chiusa;
+    };
+    const Riga righe[] = {
+        {"as it opened", "", "", "", true},
+        {"typed and cleared again", "-3", "", "", true},
+        {"a number, Annulla", "3", "C", "Q", false},
+        {"the day, Annulla", "D", "C", "Q", false},
+        {"a number, No", "3", "N", "Q", true},
+        {"a number, Yes: the date refused", "3", "Y", "QD", false},
+        {"a draw, Yes: stored", "D50", "YY", "QCS", true},
+        {"a draw, Yes then No at the last check", "D50", "YN", "QC", false},
+    };
+    for (const Riga& r : righe)
+        QTest::newRow(r.nome) << QString::fromLatin1(r.digitati) << QString::fromLatin1(r.risposte)
+                              << QString::fromLatin1(r.passi) << r.chiusa;
+}
+
+// Ctrl+F4 on the window with a date or numbers typed asks whether to store them: Yes stores
+// as "INSERISCI" does and closes only once stored, No lets them go, Annulla keeps the window
+// and every value typed. Nothing typed, or typed and cleared again, closes at once.
+void TestInserimento::chiusuraconlavoro() {
+    QFETCH(QString, digitati);
+    QFETCH(QString, risposte);
+    QFETCH(QString, passi);
+    QFETCH(bool, chiusa);
+    platform::BoxSeam scatole;
+    Avviato a;
+    QVERIFY(prova::attivo(a));
+    const int n = programma().numestrazioni;
+    QWidget* f = apri(a, "insmenu");
+    QVERIFY(f);
+    if (digitati.contains('D')) riempi(f);
+    if (digitati.contains('3')) QTest::keyClicks(casella(f, 3), QStringLiteral("17"));
+    if (digitati.contains("-3")) casella(f, 3)->clear();
+    for (QChar r : risposte)
+        scatole.queueAnswer(r == 'Y'   ? platform::Answer::Yes
+                            : r == 'N' ? platform::Answer::No
+                                       : platform::Answer::Cancel);
+    const QStringList prima = {data(f, 1)->text(), casella(f, 3)->text()};
+    casella(f, 3)->setFocus();
+    QTest::keyClick(casella(f, 3), Qt::Key_F4, Qt::ControlModifier);
+
+    QStringList attesi;
+    for (QChar c : passi)
+        attesi << (c == 'Q' ? QString::fromUtf8("L'estrazione digitata non è stata inserita "
+                                                "nell'archivio. Inserirla?")
+                            : testo(c));
+    QCOMPARE(scatole.texts(), attesi);
+    if (!passi.isEmpty()) {
+        QCOMPARE(scatole.shown()[0].buttons, platform::Buttons::YesNoCancel);
+        QCOMPARE(scatole.shown()[0].title, QStringLiteral("Inserimento estrazioni  "));
+    }
+    QCOMPARE(a.aperta(nomi::inserimento), !chiusa);
+    const bool salvata = passi.endsWith('S');
+    QCOMPARE(programma().numestrazioni, n + salvata);
+    QCOMPARE(a.p.archiviointatto(), !salvata);
+    if (!chiusa) QCOMPARE((QStringList{data(f, 1)->text(), casella(f, 3)->text()}), prima);
+}
+
+void TestInserimento::tastisenzacomando_data() {
+    QTest::addColumn<int>("campo"); // 1 the day, 4 a number box
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    for (int campo : {1, 4}) {
+        const QByteArray nome = campo == 1 ? "the day, " : "a number, ";
+        QTest::newRow(nome + "Alt+I") << campo << int(Qt::Key_I) << int(Qt::AltModifier);
+        QTest::newRow(nome + "Alt+5") << campo << int(Qt::Key_5) << int(Qt::AltModifier);
+    }
+}
+
+// A letter or digit with Alt that is no shortcut leaves a typed value, selected or not, as it
+// was.
+void TestInserimento::tastisenzacomando() {
+    QFETCH(int, campo);
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    prova::Programmadiprova p;
+    inserimento f(programma());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QLineEdit* t = campo == 1 ? data(&f, 1) : casella(&f, 3);
+    t->setText(QStringLiteral("22"));
+    t->setFocus();
+    QTRY_COMPARE(t->selectedText(), QStringLiteral("22"));
+    for (bool selezionato : {true, false}) {
+        if (!selezionato) t->home(false);
+        QTest::keyClick(t, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+        QCOMPARE(t->text(), QStringLiteral("22"));
+    }
 }
 
 // In a weekday mode the insertion entries are off, but a paste still opens the window: the

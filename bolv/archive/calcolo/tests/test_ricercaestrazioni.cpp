@@ -41,8 +41,8 @@ TEST(Vaiadata, TheDateIsReadAtFixedPlacesAndSearchedForward) {
     };
     const Caso casi[] = {
         {"06/01/1890", 1}, {"06-01-1890", 1}, {"06.01.1890", 1},
-        {"01/02/1890", 3}, {"06/01/90", 5}, // two digits: 1990; the 2nd is within 4 days
-        {"06/01/1990", 5}, {"10/01/1990", 6}, {"1/1/1890", 0}, // one-digit fields are misread
+        {"01/02/1890", 3}, {"06/01/90", 6},                    // two digits: 1990
+        {"06/01/1990", 6}, {"10/01/1990", 6}, {"1/1/1890", 0}, // one-digit fields are misread
         {"25/01/1890", 7}, // the day stage runs on into later months and years
         {"31/02/1990", 7}, // accepted, and searched with day 31
         {"15/06/1990", 0}, {"01/01/1950", 0}, {"01/13/9999", -1},
@@ -75,6 +75,34 @@ TEST(Vaiadata, ATwoDigitYearIsReadBesideTheLastDraw) {
     for (const Caso& k : casi)
         EXPECT_EQ(leggidatacercata(k.risposta, k.riferimento)->anno, k.anno)
             << k.risposta << " beside " << k.riferimento;
+}
+
+// A draw on the date typed is shown, though an earlier one lies within four days of it;
+// dates without a draw keep the search in stages.
+TEST(Vaiadata, ADrawOnTheDateTypedWins) {
+    Stato s;
+    const Data date[] = {{2026, 8, 13}, {2026, 8, 18}, {2026, 8, 20},
+                         {2026, 8, 22}, {2026, 8, 25}, {2026, 8, 27}};
+    for (int d = 1; d <= 6; ++d)
+        s.dateestrazioni[d] = date[d - 1];
+    s.numestrazioni = 6;
+    struct Caso {
+        const char* risposta;
+        int prima, atteso;
+    };
+    const Caso casi[] = {
+        {"22/08/26", 1, 4},   {"20/08/2026", 1, 3}, {"27/08/2026", 1, 6}, // stored
+        {"13/08/2026", 1, 1}, {"18/08/2026", 3, 3}, // stored before the first analysed
+        {"21/08/2026", 1, 2}, {"24/08/2026", 1, 3}, // between draws
+        {"10/08/2026", 1, 1}, {"01/08/2026", 1, 0}, // before the first
+        {"30/08/2026", 1, 6}, {"15/09/2026", 1, 0}, // after the last
+        {"15/06/2026", 1, 0}, {"22/08/2025", 1, 0}, // far away
+    };
+    for (const Caso& k : casi) {
+        s.primaestrazione = k.prima;
+        EXPECT_EQ(cercadata(s, *leggidatacercata(k.risposta, 2026)), k.atteso)
+            << k.risposta << " from " << k.prima;
+    }
 }
 
 TEST(Vaiadata, TheSearchStartsAtTheFirstDrawAnalysed) {
