@@ -246,6 +246,7 @@ void pronostici::Grid_DblClick() {
 }
 
 void pronostici::Command6_Click() {
+    if (!lasciagruppo(true)) return;
     gruppo.clear();
     esiti.clear();
     mostragruppo();
@@ -263,6 +264,7 @@ bool pronostici::Command7_Click() {
 }
 
 void pronostici::Command1_Click() {
+    if (!lasciagruppo(true)) return;
     platform::FileDialog& d = dialogopronostici(QStringLiteral("Leggi gruppo di pronostici"));
     if (!d.showOpen()) return;
     auto letto = leggigruppo(d.fileName().toStdString());
@@ -283,21 +285,20 @@ bool pronostici::dasalvare() const {
 }
 
 bool pronostici::congedo(bool annullabile) {
-    using platform::Answer;
+    if (!lasciagruppo(annullabile)) return false;
+    tenuto = gruppo;
+    return true;
+}
+
+bool pronostici::lasciagruppo(bool annullabile) {
+    const platform::Buttons pulsanti =
+        annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNoRequired;
     while (dasalvare()) {
-        switch (platform::messageBox(DOMANDASALVATAGGIO,
-                                     annullabile ? platform::Buttons::YesNoCancel
-                                                 : platform::Buttons::YesNo,
-                                     platform::Icon::None, windowTitle())) {
-        case Answer::Yes:
-            if (!Command7_Click() && annullabile) return false;
-            break;
-        case Answer::No:
-            tenuto = gruppo;
-            break;
-        default: // Annulla
-            return false;
-        }
+        const platform::Answer risposta =
+            platform::messageBox(DOMANDASALVATAGGIO, pulsanti, platform::Icon::None, windowTitle());
+        if (risposta == platform::Answer::No) return true;
+        const bool salvato = risposta == platform::Answer::Yes && Command7_Click();
+        if (!salvato && annullabile) return false;
     }
     return true;
 }
