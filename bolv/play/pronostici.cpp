@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,7 @@ void pronostici::costruisci() {
     // Every column in view, the scroll bar beside them.
     Grid->setPreferredSize(Grid->widthShowingAllColumns(), Grid->twipsToPixels(3000));
     connect(Grid, &platform::Grid::cellDoubleClicked, this, [this] { Grid_DblClick(); });
+    Grid->installEventFilter(this); // Delete, as the double-click
     colonna->addWidget(Grid, 1);
     colonna->addWidget(costruiscipronostico());
     colonna->addWidget(costruisciverifica());
@@ -243,6 +245,16 @@ void pronostici::Grid_DblClick() {
     gruppo.erase(gruppo.begin() + (r - 1));
     esiti.erase(esiti.begin() + (r - 1));
     mostragruppo();
+}
+
+bool pronostici::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto != Grid || evento->type() != QEvent::KeyPress) return false;
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (tasto->key() != Qt::Key_Delete ||
+        (tasto->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    Grid_DblClick();
+    return true;
 }
 
 void pronostici::Command6_Click() {

@@ -100,6 +100,7 @@ class TestPronostici : public prova::Provafinestre {
     void testiinteri();
     void verifica();
     void ultimadellafinestra();
+    void eliminazione_data();
     void eliminazione();
     void salvataggioecaricamento();
     void nomeproposto();
@@ -305,21 +306,35 @@ void TestPronostici::ultimadellafinestra() {
                             QStringLiteral("    ")));
 }
 
+void TestPronostici::eliminazione_data() {
+    QTest::addColumn<bool>("tasto");
+    QTest::newRow("doppio clic") << false;
+    QTest::newRow("Canc") << true;
+}
+
+// The double-click on a row, or Delete with the row current, asks and deletes it.
 void TestPronostici::eliminazione() {
+    QFETCH(bool, tasto);
     prova::Programmadiprova p;
     prova::Finte finte;
     pronostici f(programma());
-    // With no forecast a double-click asks nothing.
-    emit griglia(&f)->cellDoubleClicked(0, 0);
+    const auto elimina = [&](int r) {
+        griglia(&f)->setCurrentCell(r, 0);
+        if (tasto)
+            QTest::keyClick(griglia(&f), Qt::Key_Delete);
+        else
+            emit griglia(&f)->cellDoubleClicked(r, 0);
+    };
+    // With no forecast it asks nothing.
+    elimina(0);
     QVERIFY(finte.scatole.shown().isEmpty());
     for (const char* numeri : {"1.2", "3.4", "5.6"})
         aggiungi(&f, {1}, QString::fromLatin1(numeri), {2});
-    griglia(&f)->setCurrentCell(2, 0);
     finte.scatole.queueAnswer(platform::Answer::No);
-    emit griglia(&f)->cellDoubleClicked(2, 0);
+    elimina(2);
     QCOMPARE(griglia(&f)->rows(), 4);
     finte.scatole.queueAnswer(platform::Answer::Yes);
-    emit griglia(&f)->cellDoubleClicked(2, 0);
+    elimina(2);
     QCOMPARE(griglia(&f)->rows(), 3);
     QCOMPARE(griglia(&f)->textMatrix(1, 1), QStringLiteral("01.02"));
     QCOMPARE(griglia(&f)->textMatrix(2, 1), QStringLiteral("05.06"));
