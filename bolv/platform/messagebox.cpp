@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -33,6 +34,7 @@ QMessageBox::Icon qtIcon(Icon icon) {
 QMessageBox::StandardButtons qtButtons(Buttons buttons) {
     switch (buttons) {
     case Buttons::YesNo:
+    case Buttons::YesNoRequired:
         return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -89,6 +91,9 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&No"));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
         cancel->setText(QStringLiteral("&Annulla"));
+    // Escape and the frame's close press the box's Cancel button; without one they would
+    // press No.
+    if (buttons == Buttons::YesNoRequired) box.addButton(QMessageBox::Cancel)->hide();
     if (buttons != Buttons::Ok)
         box.setDefaultButton(defaultButton == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     makeRoomForTitle(box);

@@ -20,7 +20,9 @@ namespace platform {
 
 QString defaultTitle(); // QGuiApplication::applicationDisplayName()
 
-enum class Buttons { Ok, YesNo, YesNoCancel };
+// YesNoRequired: Yes and No, where Escape and the frame's close button are no answer, for a
+// question whose No loses work and which cannot be stepped back from.
+enum class Buttons { Ok, YesNo, YesNoCancel, YesNoRequired };
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -31,7 +33,9 @@ void message(const QString& text, const QString& title = defaultTitle(), Icon ic
 bool ask(const QString& text, const QString& title = defaultTitle(), Icon icon = Icon::None,
          Answer defaultButton = Answer::Yes);
 // The general form of both, and of a Yes/No/Cancel question: there Enter gives the default
-// button's answer too, and Escape gives Cancel. defaultButton counts for questions only.
+// button's answer too, and Escape gives Cancel. A YesNoRequired question shows Yes and No
+// only, and gives Cancel for Escape or its frame closed, as a Yes/No/Cancel question does.
+// defaultButton counts for questions only.
 Answer messageBox(const QString& text, Buttons buttons, Icon icon = Icon::None,
                   const QString& title = defaultTitle(), Answer defaultButton = Answer::Yes);
 // The typed answer, or an empty text when the box is cancelled.
@@ -53,8 +57,9 @@ struct ShownBox {
 
 class BoxSeam : public Seam<BoxSeam> {
   public:
-    // Answers for questions (Yes/No, Yes/No/Cancel), in order; when none is queued the
-    // default answer (No unless changed) is given.
+    // Answers for questions, in order; when none is queued the default answer (No unless
+    // changed) is given. Escape or the frame's close is the answer the real box gives for
+    // them: No in a Yes/No question, Cancel in the others.
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
     void setDefaultAnswer(Answer answer) { defaultAnswer_ = answer; }
     // Typed answers for input boxes, in order; none queued: an empty text.

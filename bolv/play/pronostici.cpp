@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,7 @@ void pronostici::costruisci() {
     // Every column in view, the scroll bar beside them.
     Grid->setPreferredSize(Grid->widthShowingAllColumns(), Grid->twipsToPixels(3000));
     connect(Grid, &platform::Grid::cellDoubleClicked, this, [this] { Grid_DblClick(); });
+    Grid->installEventFilter(this); // Delete, as the double-click
     colonna->addWidget(Grid, 1);
     colonna->addWidget(costruiscipronostico());
     colonna->addWidget(costruisciverifica());
@@ -245,7 +247,18 @@ void pronostici::Grid_DblClick() {
     mostragruppo();
 }
 
+bool pronostici::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto != Grid || evento->type() != QEvent::KeyPress) return false;
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (tasto->key() != Qt::Key_Delete ||
+        (tasto->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    Grid_DblClick();
+    return true;
+}
+
 void pronostici::Command6_Click() {
+    if (!lasciagruppo(true)) return;
     gruppo.clear();
     esiti.clear();
     mostragruppo();
@@ -263,6 +276,7 @@ bool pronostici::Command7_Click() {
 }
 
 void pronostici::Command1_Click() {
+    if (!lasciagruppo(true)) return;
     platform::FileDialog& d = dialogopronostici(QStringLiteral("Leggi gruppo di pronostici"));
     if (!d.showOpen()) return;
     auto letto = leggigruppo(d.fileName().toStdString());
@@ -283,21 +297,20 @@ bool pronostici::dasalvare() const {
 }
 
 bool pronostici::congedo(bool annullabile) {
-    using platform::Answer;
+    if (!lasciagruppo(annullabile)) return false;
+    tenuto = gruppo;
+    return true;
+}
+
+bool pronostici::lasciagruppo(bool annullabile) {
+    const platform::Buttons pulsanti =
+        annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNoRequired;
     while (dasalvare()) {
-        switch (platform::messageBox(DOMANDASALVATAGGIO,
-                                     annullabile ? platform::Buttons::YesNoCancel
-                                                 : platform::Buttons::YesNo,
-                                     platform::Icon::None, windowTitle())) {
-        case Answer::Yes:
-            if (!Command7_Click() && annullabile) return false;
-            break;
-        case Answer::No:
-            tenuto = gruppo;
-            break;
-        default: // Annulla
-            return false;
-        }
+        const platform::Answer risposta =
+            platform::messageBox(DOMANDASALVATAGGIO, pulsanti, platform::Icon::None, windowTitle());
+        if (risposta == platform::Answer::No) return true;
+        const bool salvato = risposta == platform::Answer::Yes && Command7_Click();
+        if (!salvato && annullabile) return false;
     }
     return true;
 }

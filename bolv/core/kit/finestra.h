@@ -45,8 +45,9 @@ class Finestra : public QWidget {
     // Asked before the window goes with what it shows (the close of its frame, a
     // recomputation closing the data windows, the program's exit): true when it may go. A
     // window holding work to save asks whether to save it; annullabile says whether the
-    // route closing it can still step back, and the window stays only then. Once it has let
-    // its work go it asks nothing more until that work changes again.
+    // route closing it can still step back, and the window stays only then. Where it cannot,
+    // the work goes once saved or let go by an explicit No, Escape being no answer. Once it
+    // has let its work go it asks nothing more until that work changes again.
     virtual bool congedo(bool /*annullabile*/) { return true; }
 
   protected:

@@ -48,8 +48,8 @@ class TestSeams : public QObject {
     void boxesAreRecordedAndAnswered();
     void realBoxesShowTheirTitleWhole_data();
     void realBoxesShowTheirTitleWhole();
-    void realYesNoCancelBox_data();
-    void realYesNoCancelBox();
+    void realQuestionBoxes_data();
+    void realQuestionBoxes();
     void fileDialogTellsCancelFromAChoice();
     void fileDialogFilterAndProposedName_data();
     void fileDialogFilterAndProposedName();
@@ -153,30 +153,54 @@ void TestSeams::realBoxesShowTheirTitleWhole() {
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
-void TestSeams::realYesNoCancelBox_data() {
+void TestSeams::realQuestionBoxes_data() {
+    QTest::addColumn<Buttons>("kind");
     QTest::addColumn<QString>("press");
     QTest::addColumn<Answer>("defaultButton");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("Sì") << "Sì" << Answer::Yes << Answer::Yes;
-    QTest::newRow("No") << "No" << Answer::Yes << Answer::No;
-    QTest::newRow("Annulla") << "Annulla" << Answer::Yes << Answer::Cancel;
-    QTest::newRow("Escape") << "Escape" << Answer::Yes << Answer::Cancel;
-    QTest::newRow("Enter") << "Enter" << Answer::Yes << Answer::Yes;
-    QTest::newRow("Enter, No by default") << "Enter" << Answer::No << Answer::No;
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList all{"Annulla", "No", "Sì"};
+    QTest::newRow("Sì") << Buttons::YesNoCancel << "Sì" << Answer::Yes << Answer::Yes << all;
+    QTest::newRow("No") << Buttons::YesNoCancel << "No" << Answer::Yes << Answer::No << all;
+    QTest::newRow("Annulla") << Buttons::YesNoCancel << "Annulla" << Answer::Yes << Answer::Cancel
+                             << all;
+    QTest::newRow("Escape") << Buttons::YesNoCancel << "Escape" << Answer::Yes << Answer::Cancel
+                            << all;
+    QTest::newRow("Enter") << Buttons::YesNoCancel << "Enter" << Answer::Yes << Answer::Yes << all;
+    QTest::newRow("Enter, No by default")
+        << Buttons::YesNoCancel << "Enter" << Answer::No << Answer::No << all;
+    const QStringList yesNo{"No", "Sì"};
+    QTest::newRow("required: Sì") << Buttons::YesNoRequired << "Sì" << Answer::Yes << Answer::Yes
+                                  << yesNo;
+    QTest::newRow("required: No") << Buttons::YesNoRequired << "No" << Answer::Yes << Answer::No
+                                  << yesNo;
+    QTest::newRow("required: Escape is no answer")
+        << Buttons::YesNoRequired << "Escape" << Answer::Yes << Answer::Cancel << yesNo;
+    QTest::newRow("required: closed is no answer")
+        << Buttons::YesNoRequired << "closed" << Answer::Yes << Answer::Cancel << yesNo;
+    QTest::newRow("required: Enter")
+        << Buttons::YesNoRequired << "Enter" << Answer::Yes << Answer::Yes << yesNo;
 }
 
-// The real Yes/No/Cancel box: its three buttons in Italian, each giving its answer, Enter
-// the default button's and Escape Cancel.
-void TestSeams::realYesNoCancelBox() {
+// The real question boxes: their buttons in Italian, each giving its answer, Enter the
+// default button's. Escape and the frame's close give Cancel: Annulla where it is shown, no
+// answer where only Yes and No are.
+void TestSeams::realQuestionBoxes() {
+    QFETCH(Buttons, kind);
     QFETCH(QString, press);
     QFETCH(Answer, defaultButton);
     QFETCH(Answer, answer);
-    QStringList buttons;
+    QFETCH(QStringList, buttons);
+    QStringList shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         for (QAbstractButton* b : box->buttons())
-            buttons << b->text().remove(QLatin1Char('&'));
+            if (b->isVisible()) shown << b->text().remove(QLatin1Char('&'));
+        if (press == QLatin1String("closed")) {
+            box->close();
+            return;
+        }
         if (press == QLatin1String("Escape") || press == QLatin1String("Enter")) {
             QTest::keyClick(box,
                             press == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
@@ -185,11 +209,11 @@ void TestSeams::realYesNoCancelBox() {
         for (QAbstractButton* b : box->buttons())
             if (b->text().remove(QLatin1Char('&')) == press) b->click();
     });
-    QCOMPARE(messageBox(QStringLiteral("Salvarlo?"), Buttons::YesNoCancel, Icon::None,
-                        defaultTitle(), defaultButton),
-             answer);
-    buttons.sort();
-    QCOMPARE(buttons, (QStringList{"Annulla", "No", "Sì"}));
+    QCOMPARE(
+        messageBox(QStringLiteral("Salvarlo?"), kind, Icon::None, defaultTitle(), defaultButton),
+        answer);
+    shown.sort();
+    QCOMPARE(shown, buttons);
 }
 
 void TestSeams::fileDialogTellsCancelFromAChoice() {

@@ -29,6 +29,8 @@ using prova::controllo;
 
 namespace {
 
+const QString DOMANDA = QString::fromUtf8("Il gruppo di pronostici non è stato salvato. Salvarlo?");
+
 platform::Grid* griglia(QWidget* f) {
     return controllo<platform::Grid>(f, QStringLiteral("Grid"));
 }
@@ -98,6 +100,7 @@ class TestPronostici : public prova::Provafinestre {
     void testiinteri();
     void verifica();
     void ultimadellafinestra();
+    void eliminazione_data();
     void eliminazione();
     void salvataggioecaricamento();
     void nomeproposto();
@@ -111,6 +114,8 @@ class TestPronostici : public prova::Provafinestre {
     void chiusuraconpronostici();
     void quandochiede_data();
     void quandochiede();
+    void nuovoecarica_data();
+    void nuovoecarica();
 };
 
 // Qt's own questions in Italian, as the program sets them up at its start.
@@ -301,21 +306,35 @@ void TestPronostici::ultimadellafinestra() {
                             QStringLiteral("    ")));
 }
 
+void TestPronostici::eliminazione_data() {
+    QTest::addColumn<bool>("tasto");
+    QTest::newRow("doppio clic") << false;
+    QTest::newRow("Canc") << true;
+}
+
+// The double-click on a row, or Delete with the row current, asks and deletes it.
 void TestPronostici::eliminazione() {
+    QFETCH(bool, tasto);
     prova::Programmadiprova p;
     prova::Finte finte;
     pronostici f(programma());
-    // With no forecast a double-click asks nothing.
-    emit griglia(&f)->cellDoubleClicked(0, 0);
+    const auto elimina = [&](int r) {
+        griglia(&f)->setCurrentCell(r, 0);
+        if (tasto)
+            QTest::keyClick(griglia(&f), Qt::Key_Delete);
+        else
+            emit griglia(&f)->cellDoubleClicked(r, 0);
+    };
+    // With no forecast it asks nothing.
+    elimina(0);
     QVERIFY(finte.scatole.shown().isEmpty());
     for (const char* numeri : {"1.2", "3.4", "5.6"})
         aggiungi(&f, {1}, QString::fromLatin1(numeri), {2});
-    griglia(&f)->setCurrentCell(2, 0);
     finte.scatole.queueAnswer(platform::Answer::No);
-    emit griglia(&f)->cellDoubleClicked(2, 0);
+    elimina(2);
     QCOMPARE(griglia(&f)->rows(), 4);
     finte.scatole.queueAnswer(platform::Answer::Yes);
-    emit griglia(&f)->cellDoubleClicked(2, 0);
+    elimina(2);
     QCOMPARE(griglia(&f)->rows(), 3);
     QCOMPARE(griglia(&f)->textMatrix(1, 1), QStringLiteral("01.02"));
     QCOMPARE(griglia(&f)->textMatrix(2, 1), QStringLiteral("05.06"));
@@ -350,6 +369,7 @@ void TestPronostici::salvataggioecaricamento() {
         QCOMPARE(richiesta.title, QStringLiteral("Salva gruppo di pronostici"));
         QCOMPARE(richiesta.filter, QStringLiteral("File di pronostici (*.pro)|*.pro"));
     }
+    // A forecast not saved, let go (No) before each load; the first load is cancelled.
     pronostici f(programma());
     aggiungi(&f, {1}, QStringLiteral("7"), {1});
     finte.file.queueCancel();
@@ -363,7 +383,7 @@ void TestPronostici::salvataggioecaricamento() {
     QCOMPARE(riga(&f, 1).mid(0, 3), QStringList({"Ba.Na", "05.12.33", "A.T"}));
     QCOMPARE(riga(&f, 2).mid(0, 3), QStringList({"Ba.Ca.Fi.Ge.Mi.Na.Pa.Ro.To.Ve", "90", "M"}));
     QCOMPARE(riga(&f, 3).mid(0, 3), QStringList({"Ve", "01.02.03.04.05", "C"}));
-    QVERIFY(finte.scatole.shown().isEmpty());
+    QCOMPARE(finte.scatole.texts(), QStringList(2, DOMANDA));
 }
 
 // The forecast dialogs propose the forecast file last chosen, never the backup chosen since.
@@ -444,8 +464,9 @@ void TestPronostici::filerifiutati() {
     clic(&f, QStringLiteral("Command3"));
     const QStringList prima = riga(&f, 1);
     finte.file.queueChoice(p.percorso(QStringLiteral("rotto.pro")));
+    finte.scatole.queueAnswer(platform::Answer::No); // the forecast not saved may go
     clic(&f, QStringLiteral("Command1"));
-    QCOMPARE(finte.scatole.texts(), QStringList{"Nome di file non valido."});
+    QCOMPARE(finte.scatole.texts(), (QStringList{DOMANDA, "Nome di file non valido."}));
     QCOMPARE(griglia(&f)->rows(), 2);
     QCOMPARE(riga(&f, 1), prima);
 }
@@ -496,7 +517,6 @@ void TestPronostici::vocieguida() {
 
 namespace {
 
-const QString DOMANDA = QString::fromUtf8("Il gruppo di pronostici non è stato salvato. Salvarlo?");
 const QString PRONOSTICI = QString::fromLatin1(nomi::pronostici);
 
 // The group the closing tests leave unsaved.
@@ -578,13 +598,18 @@ void TestPronostici::chiusuraconpronostici_data() {
     nuovariga(ripristino, "No scarta", false, {Answer::No}, false, false, false);
     nuovariga(ripristino, "Sì, salvataggio annullato: chiede ancora", false,
               {Answer::Yes, Answer::Yes}, true, false, true);
+    // Escape or the box's close button, which the box answers with Cancel.
+    nuovariga(ripristino, "Escape: chiede ancora, Sì salva", false, {Answer::Cancel, Answer::Yes},
+              false, false, true);
+    nuovariga(ripristino, "Escape: chiede ancora, No scarta", false, {Answer::Cancel, Answer::No},
+              false, false, false);
 }
 
 // Every way that closes the manager with a group not saved asks first, and only that: Yes
 // saves as "Salva gruppo" does, No lets the group go; Annulla, or a save that did not
 // happen, keeps the window, its group and what the route would have changed, where the
-// route can still step back. A recomputation of an archive already written cannot: it asks
-// until the group is saved or let go.
+// route can still step back. A recomputation of an archive already written cannot: it asks,
+// with Sì and No only, until the group is saved or let go by an explicit No.
 void TestPronostici::chiusuraconpronostici() {
     QFETCH(QString, rotta);
     QFETCH(bool, annullabile);
@@ -616,7 +641,7 @@ void TestPronostici::chiusuraconpronostici() {
         if (b.buttons == platform::Buttons::Ok) continue;
         domande << b.text;
         QCOMPARE(b.buttons,
-                 annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo);
+                 annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNoRequired);
     }
     QCOMPARE(domande, QStringList(risposte.size(), DOMANDA));
     if (salvato) {
@@ -685,6 +710,94 @@ void TestPronostici::quandochiede() {
     QCOMPARE(finte.scatole.texts(), QStringList{chiede ? DOMANDA : "Sicuro di voler uscire?"});
     QVERIFY(a.m().isVisible());
     QVERIFY(a.aperta(nomi::pronostici));
+}
+
+namespace {
+
+// Every text of the grid, row by row.
+QStringList tuttelerighe(QWidget* f) {
+    QStringList t;
+    for (int r = 0; r < griglia(f)->rows(); ++r)
+        t += riga(f, r);
+    return t;
+}
+
+} // namespace
+
+void TestPronostici::nuovoecarica_data() {
+    using platform::Answer;
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("gruppo");            // "vuoto", "salvato" or "nonsalvato"
+    QTest::addColumn<QList<Answer>>("risposte");    // one for each time it is asked
+    QTest::addColumn<bool>("salvataggioannullato"); // the save Sì asks for
+    QTest::addColumn<bool>("prosegue");
+    for (const char* c : {"Command6", "Command1"}) {
+        const QString comando = QString::fromLatin1(c);
+        const auto nuovariga = [&](const char* caso, const char* gruppo, QList<Answer> risposte,
+                                   bool annullato, bool prosegue) {
+            QTest::addRow("%s: %s", c, caso)
+                << comando << QString::fromLatin1(gruppo) << risposte << annullato << prosegue;
+        };
+        nuovariga("Annulla resta", "nonsalvato", {Answer::Cancel}, false, false);
+        nuovariga("No prosegue", "nonsalvato", {Answer::No}, false, true);
+        nuovariga("Sì salva e prosegue", "nonsalvato", {Answer::Yes}, false, true);
+        nuovariga("Sì, salvataggio annullato: resta", "nonsalvato", {Answer::Yes}, true, false);
+        nuovariga("gruppo vuoto: non chiede", "vuoto", {}, false, true);
+        nuovariga("gruppo salvato: non chiede", "salvato", {}, false, true);
+    }
+}
+
+// "Nuovo gruppo" and "Carica gruppo" ask first of a group not saved, with Sì, No and
+// Annulla: Sì saves as "Salva gruppo" does, and Annulla, or a save that did not happen,
+// keeps the group, "Carica gruppo" then asking for no file.
+void TestPronostici::nuovoecarica() {
+    QFETCH(QString, comando);
+    QFETCH(QString, gruppo);
+    QFETCH(QList<platform::Answer>, risposte);
+    QFETCH(bool, salvataggioannullato);
+    QFETCH(bool, prosegue);
+    prova::Programmadiprova p;
+    prova::Finte finte;
+    const QString caricato = p.percorso(QStringLiteral("caricato.pro"));
+    QVERIFY(scrivigruppo(caricato.toStdString(), {{"Ba", "01.02", "A"}}));
+    pronostici f(programma());
+    if (gruppo != QLatin1String("vuoto")) componigruppo(&f);
+    if (gruppo == QLatin1String("salvato")) {
+        finte.file.queueChoice(p.percorso(QStringLiteral("prima.pro")));
+        clic(&f, QStringLiteral("Command7"));
+    }
+    const QStringList prima = tuttelerighe(&f);
+    const bool salva = risposte == QList<platform::Answer>{platform::Answer::Yes};
+    const QString nome = p.percorso(QStringLiteral("gruppo.pro"));
+    if (salva && salvataggioannullato)
+        finte.file.queueCancel();
+    else if (salva)
+        finte.file.queueChoice(nome);
+    finte.file.queueChoice(caricato);
+    for (platform::Answer r : risposte)
+        finte.scatole.queueAnswer(r);
+    const qsizetype chiesteprima = finte.file.requests().size();
+    clic(&f, comando);
+    QCOMPARE(finte.scatole.texts(), QStringList(risposte.size(), DOMANDA));
+    for (const platform::ShownBox& b : finte.scatole.shown())
+        QCOMPARE(b.buttons, platform::Buttons::YesNoCancel);
+    if (salva && !salvataggioannullato)
+        QCOMPARE(leggigruppo(nome.toStdString()),
+                 (std::vector<Pronostico>{{"Ba.Na", "05.12.33", "A.T"}, {"Ve", "90", "M"}}));
+    else
+        QVERIFY(!QFile::exists(nome));
+    const bool carica = comando == QLatin1String("Command1");
+    const auto richieste = finte.file.requests().mid(chiesteprima);
+    QCOMPARE(
+        std::count_if(richieste.begin(), richieste.end(),
+                      [](const auto& r) { return r.mode == platform::FileDialog::Mode::Open; }),
+        carica && prosegue ? 1 : 0);
+    if (!prosegue)
+        QCOMPARE(tuttelerighe(&f), prima);
+    else if (carica)
+        QCOMPARE(tuttelerighe(&f).mid(8), (QStringList{"Ba", "01.02", "A"} + QStringList(5, {})));
+    else
+        QCOMPARE(griglia(&f)->rows(), 1);
 }
 
 QTEST_MAIN(TestPronostici)
