@@ -268,22 +268,9 @@ bool inserimento::dasalvare() const {
 }
 
 bool inserimento::congedo(bool annullabile) {
-    using platform::Answer;
-    while (dasalvare()) {
-        switch (platform::messageBox(DOMANDAINSERIMENTO,
-                                     annullabile ? platform::Buttons::YesNoCancel
-                                                 : platform::Buttons::YesNo,
-                                     platform::Icon::None, windowTitle())) {
-        case Answer::Yes:
-            if (!Command3_Click() && annullabile) return false;
-            break;
-        case Answer::No:
-            tenuti = testi();
-            break;
-        default: // Annulla
-            return false;
-        }
-    }
+    if (!chiedicongedo(DOMANDAINSERIMENTO, annullabile, [this] { return Command3_Click(); }))
+        return false;
+    tenuti = testi(); // let go: asked again only once something else is typed
     return true;
 }
 

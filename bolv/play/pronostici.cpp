@@ -303,16 +303,7 @@ bool pronostici::congedo(bool annullabile) {
 }
 
 bool pronostici::lasciagruppo(bool annullabile) {
-    const platform::Buttons pulsanti =
-        annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNoRequired;
-    while (dasalvare()) {
-        const platform::Answer risposta =
-            platform::messageBox(DOMANDASALVATAGGIO, pulsanti, platform::Icon::None, windowTitle());
-        if (risposta == platform::Answer::No) return true;
-        const bool salvato = risposta == platform::Answer::Yes && Command7_Click();
-        if (!salvato && annullabile) return false;
-    }
-    return true;
+    return chiedicongedo(DOMANDASALVATAGGIO, annullabile, [this] { return Command7_Click(); });
 }
 
 void pronostici::Command4_Click(int indice) {

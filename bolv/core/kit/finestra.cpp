@@ -5,6 +5,7 @@
 #include "occupato.h"
 
 #include "keyboard.h"
+#include "messagebox.h"
 #include "windowregistry.h"
 
 #include <QCheckBox>
@@ -48,6 +49,20 @@ int Finestra::contesto() const {
 bool Finestra::cambia(const std::function<void(Stato&)>& cambiamento) {
     if (occupato()) return false;
     cambiamento(modificabile);
+    return true;
+}
+
+bool Finestra::chiedicongedo(const QString& domanda, bool annullabile,
+                             const std::function<bool()>& salva) {
+    const platform::Buttons pulsanti =
+        annullabile ? platform::Buttons::YesNoCancel : platform::Buttons::YesNoRequired;
+    while (dasalvare()) {
+        const platform::Answer risposta =
+            platform::messageBox(domanda, pulsanti, platform::Icon::None, windowTitle());
+        if (risposta == platform::Answer::No) return true;
+        const bool salvato = risposta == platform::Answer::Yes && salva();
+        if (!salvato && annullabile) return false;
+    }
     return true;
 }
 

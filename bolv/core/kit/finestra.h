@@ -54,6 +54,12 @@ class Finestra : public QWidget {
     // Runs an engine function that changes the program state. Refused, with a message, while
     // a long computation reads the state; false then.
     bool cambia(const std::function<void(Stato&)>& cambiamento);
+    // The question of congedo, asked while dasalvare() holds: true when the work may go, saved
+    // by salva (true when it saved) or let go by an explicit No; false when the window stays
+    // (Annulla, or a save not done, where the route can step back). Where it cannot, the box
+    // shows Sì and No only, and Escape or a save not done asks again.
+    bool chiedicongedo(const QString& domanda, bool annullabile,
+                       const std::function<bool()>& salva);
 
     // "Esci": closes the window and gives the focus back to the main window. During a run of
     // this window the run is stopped first and the window closes once it has ended.
