@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -57,6 +58,13 @@ QPushButton* CreaPulsanteOk(QDialog& dialogo, const QRect& posto) {
     pulsante->setDefault(true);
     QObject::connect(pulsante, &QPushButton::clicked, &dialogo, &QDialog::accept);
     return pulsante;
+}
+
+void StringiAlTesto(QLabel& collegamento) {
+    const QRect posto = collegamento.geometry();
+    collegamento.setGeometry(QStyle::alignedRect(Qt::LeftToRight, collegamento.alignment(),
+                                                 collegamento.sizeHint().boundedTo(posto.size()),
+                                                 posto));
 }
 
 QString SceltaFileDaSalvare(QWidget* parent, const QString& titolo, const QString& proposta,

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDialog;
+class QLabel;
 class QWidget;
 class QPushButton;
 class QRect;
@@ -16,6 +17,10 @@ namespace cruciverba {
 
 void PreparaDialogo(QDialog& dialogo, const QString& titolo, const QSize& dimensioni);
 QPushButton* CreaPulsanteOk(QDialog& dialogo, const QRect& posto);
+
+// Shrinks a link to its words, where its alignment sets them in the room it was given, so that
+// the focus ring goes round the words and clear of the text beside them.
+void StringiAlTesto(QLabel& collegamento);
 
 // Qt's own save dialog (the desktop's may speak another language), opened on proposta (a folder,
 // or a file name in one), asking before it overwrites; the chosen path, or empty when cancelled.

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -41,10 +42,14 @@ const char* const SuggerimentoBitBtn4 =
     "Chi siamo: il programma cruciverba, chi lo ha fatto e dove trovarlo";
 const char* const SuggerimentoBitBtn5 = "Abbandona il cruciverba chiudendo la applicazione";
 
-// The board: 9 rows of 10 buttons of 41 x 41.
+// The board: 9 rows of 10 buttons of 41 x 41, set in from the window's edges by the room of the
+// focus ring (its 2 pixels and one of ground), so that the ring round a number of the first row
+// or column shows whole.
 constexpr int SinistraTasti[10] = {0, 43, 86, 130, 173, 216, 259, 303, 346, 389};
 constexpr int AltoTasti[9] = {0, 45, 89, 134, 179, 224, 268, 313, 358};
 constexpr int LatoTasto = 41;
+constexpr int MargineTavola = 3;
+constexpr int ColonneTavola = 10;
 
 // The size the board's captions have, and the picked look: blue, 17 points, bold, underlined.
 constexpr int PuntiNumero = 8;
@@ -228,21 +233,31 @@ void TForm1::CreaControlli() {
 }
 
 void TForm1::CreaTavola(QWidget* area) {
+    auto* tavola = new QWidget(area);
+    tavola->setObjectName("Tavola");
+    tavola->setGeometry(MargineTavola, MargineTavola, SinistraTasti[9] + LatoTasto,
+                        AltoTasti[8] + LatoTasto);
     for (int numero = 1; numero <= 90; ++numero) {
-        auto* tasto = new TFlatSpeedButton(area);
+        auto* tasto = new TFlatSpeedButton(tavola);
         const int indice = numero - 1;
         tasto->setObjectName(QStringLiteral("FlatSpeedButton%1").arg(numero));
         tasto->setCaption(QString::number(numero));
         tasto->setFlat(true);
-        tasto->setGeometry(SinistraTasti[indice % 10], AltoTasti[indice / 10], LatoTasto,
-                           LatoTasto);
+        tasto->setGeometry(SinistraTasti[indice % ColonneTavola], AltoTasti[indice / ColonneTavola],
+                           LatoTasto, LatoTasto);
         tasto->setCursor(Qt::PointingHandCursor);
+        tasto->setFocusPolicy(Qt::ClickFocus);
+        tasto->installEventFilter(this);
         numeri_[static_cast<size_t>(indice)] = tasto;
-        connect(tasto, &TFlatSpeedButton::OnClick, this,
-                [this, tasto] { FlatSpeedButton1Click(tasto); });
+        connect(tasto, &TFlatSpeedButton::OnClick, this, [this, tasto] {
+            FlatSpeedButton1Click(tasto);
+            if (tasto->hasFocus()) FlatSpeedButton1MouseEnter(tasto);
+        });
         connect(tasto, &TFlatSpeedButton::OnMouseEnter, this,
                 [this, tasto] { FlatSpeedButton1MouseEnter(tasto); });
     }
+    corrente_ = numeri_[0];
+    corrente_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TForm1::CreaComandi(QWidget* area) {
@@ -285,6 +300,9 @@ void TForm1::CreaComandi(QWidget* area) {
                       icona("application-exit", QStyle::SP_DialogCloseButton), 216, 32);
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(false);
+    for (QWidget* controllo :
+         std::initializer_list<QWidget*>{ComboBox1, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+        controllo->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
@@ -327,6 +345,64 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::ShowHint(const QString& suggerimento) {
     statusBar()->showMessage(ParteLunga(suggerimento));
+}
+
+// The control that takes the focus shows its hint, as the one under the pointer does; a number
+// becomes the board's current one. On a number the arrows move the focus.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* numero = qobject_cast<TFlatSpeedButton*>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        if (numero)
+            NumeroCorrente(numero);
+        else
+            ShowHint(static_cast<QWidget*>(watched)->statusTip());
+    }
+    if (numero && event->type() == QEvent::KeyPress)
+        return SpostaFuoco(numero, static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Only the current number is a stop of the Tab key, so the board is one stop, entered where
+// the user left it.
+void TForm1::NumeroCorrente(TFlatSpeedButton* numero) {
+    corrente_->setFocusPolicy(Qt::ClickFocus);
+    numero->setFocusPolicy(Qt::StrongFocus);
+    corrente_ = numero;
+    FlatSpeedButton1MouseEnter(numero);
+}
+
+// Left and right go through the numbers in order, from the end of a row to the start of the
+// next; up and down along a column; Home and End to the ends of the row. At the edges of the
+// board the focus stays.
+bool TForm1::SpostaFuoco(const TFlatSpeedButton* da, const QKeyEvent* tasto) {
+    const int i = da->caption().toInt() - 1;
+    const int ultimo = int(numeri_.size()) - 1;
+    const int riga = i - i % ColonneTavola;
+    int verso = i;
+    switch (tasto->key()) {
+    case Qt::Key_Left:
+        verso = qMax(i - 1, 0);
+        break;
+    case Qt::Key_Right:
+        verso = qMin(i + 1, ultimo);
+        break;
+    case Qt::Key_Up:
+        verso = i >= ColonneTavola ? i - ColonneTavola : i;
+        break;
+    case Qt::Key_Down:
+        verso = i + ColonneTavola <= ultimo ? i + ColonneTavola : i;
+        break;
+    case Qt::Key_Home:
+        verso = riga;
+        break;
+    case Qt::Key_End:
+        verso = riga + ColonneTavola - 1;
+        break;
+    default:
+        return false;
+    }
+    numeri_[static_cast<size_t>(verso)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TForm1::FlatSpeedButton1Click(TFlatSpeedButton* sender) {

@@ -4,6 +4,10 @@
 // a board of 90 flat buttons, chooses one of the 25 scheme sizes, then prints the scheme or
 // exports it for a lottery shop. Each command regenerates the scheme from the picked numbers and
 // the size (the generator is deterministic), so the printout and the export always agree.
+//
+// From the keyboard the board is one stop of the Tab key, at its current number: the arrows move
+// the focus among the numbers as they stand on the board, the space bar picks and unpicks as a
+// click does, and the status bar tells the count as it does for the number under the pointer.
 
 #include "CalcoliCruciverba.h"
 
@@ -16,6 +20,7 @@
 
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class TFlatSpeedButton;
@@ -88,6 +93,7 @@ class TForm1 : public QMainWindow {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -98,6 +104,8 @@ class TForm1 : public QMainWindow {
     void DatiCruciverbaInt();
     bool Genera();
     void ShowHint(const QString& suggerimento);
+    void NumeroCorrente(TFlatSpeedButton* numero);
+    bool SpostaFuoco(const TFlatSpeedButton* da, const QKeyEvent* tasto);
 
     std::unique_ptr<Form1Platform> platform_;
     std::array<int32_t, 90> NumeriScelti_{};
@@ -108,6 +116,7 @@ class TForm1 : public QMainWindow {
     Griglia Griglia_;
 
     std::array<TFlatSpeedButton*, 90> numeri_{};
+    TFlatSpeedButton* corrente_ = nullptr; // the number the Tab key reaches
     QComboBox* ComboBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 
 namespace cruciverba {
@@ -38,6 +39,9 @@ const QString Avviso = QStringLiteral(
 const QString Invito = QStringLiteral(
     "Ricevitori ! Chiedeteci anche il nostro programma che stampa le schedine dei vostri "
     "clienti.");
+
+// The room the focus ring takes round a control: its 2 pixels and one of ground.
+constexpr int SpazioAnello = 3;
 
 // 26 lines: the blank ones let the text enter from the bottom and leave at the top.
 QStringList Crediti() {
@@ -117,6 +121,7 @@ void TAboutBox::CreaPannello() {
     UrlLabel1->setURL(indirizzoSito("programmi.htm"));
     UrlLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     UrlLabel1->setGeometry(156, 118, 447, 22);
+    StringiAlTesto(*UrlLabel1);
 
     CreditsPanel1 = new TCreditsPanel(Panel1);
     CreditsPanel1->setObjectName(QStringLiteral("CreditsPanel1"));
@@ -155,8 +160,9 @@ void TAboutBox::CreaAvviso() {
     Label4->setFont(arial);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The link follows the notice's last words, on their line: its text starts at that line's
-    // top and is as tall as its face needs. Its baseline is then lower than the notice's, as the
+    // The link follows the notice's last words, on their line, as tall as its face needs: set
+    // in from the line's top and from the words by the room of the focus ring, so that the ring
+    // round it stays clear of the notice. Its baseline is then lower than the notice's, as the
     // face is larger; a baseline shared with the notice would lift its tall letters into the
     // descents of the line before ("giocate.").
     const QFontMetrics misure(arial);
@@ -169,10 +175,11 @@ void TAboutBox::CreaAvviso() {
     UrlLabel2->setLinkFont(collegamento);
     UrlLabel2->setURL(QLatin1String(HostProduttore));
     UrlLabel2->setShowPrefix(true);
-    const int x = 8 + misure.horizontalAdvance(ultimaRiga + QLatin1Char(' '));
-    const int y = 234 + rigaFinale * misure.lineSpacing();
+    const int x = 8 + misure.horizontalAdvance(ultimaRiga + QLatin1Char(' ')) + SpazioAnello;
+    const int y = 234 + rigaFinale * misure.lineSpacing() + SpazioAnello;
     UrlLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UrlLabel2->setGeometry(x, y, 623 - x, UrlLabel2->sizeHint().height());
+    StringiAlTesto(*UrlLabel2);
 }
 
 void TAboutBox::CreaInvito() {
@@ -213,6 +220,7 @@ void TAboutBox::CreaAnimazioneEOk() {
     connect(AnimImage1, &TAnimImage::OnDblClick, this, &TAboutBox::AnimImage1DblClick);
 
     btnOk = CreaPulsanteOk(*this, QRect(272, 392, 86, 28));
+    btnOk->setFocus(); // the box opens on OK, so Return closes it; Tab goes on to the links
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

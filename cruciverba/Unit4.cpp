@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 namespace cruciverba {
 
@@ -59,8 +60,10 @@ void TAiutoDlg::CreaControlli() {
     UrlLabel1->setURL(QLatin1String(HostProduttore) + QStringLiteral("/ricevit/index.htm"));
     UrlLabel1->setAlignment(Qt::AlignHCenter);
     UrlLabel1->setGeometry(16, 268, 515, 20);
+    StringiAlTesto(*UrlLabel1);
 
     btnOk = CreaPulsanteOk(*this, QRect(230, 308, 86, 28));
+    btnOk->setFocus(); // the box opens on OK, so Return closes it; Tab goes on to the link
 }
 
 } // namespace cruciverba

@@ -1,7 +1,7 @@
 // Every window worked from the keyboard alone. In each window of Bolv, and in cruciverba's
-// window, Tab from the control that has the focus when the window opens visits every visible,
-// enabled control that takes the focus once (a grid once, a group of option buttons once, at
-// its checked button) and comes back to it; Shift+Tab walks the same round backwards, and the
+// window and dialogs, Tab from the control that has the focus when the window opens visits every
+// visible, enabled control that takes the focus once (a grid once, a group of option buttons once,
+// at its checked button) and comes back to it; Shift+Tab walks the same round backwards, and the
 // two rounds leave every value the window holds as it was. Three
 // everyday tasks done with keys only: reaching the hit list of "Ricerca Statistica", deleting
 // a draw in "Archivio Estrazioni", adding a forecast in "Gestore Pronostici".
@@ -9,7 +9,12 @@
 #include "controlli.h"
 #include "tuttelefinestre.h"
 
+#include "FlatCtrls.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "UrlLabel.h"
 #include "grid.h"
 #include "lavorolungo.h"
 #include "messagebox.h"
@@ -100,9 +105,11 @@ QString contenuto(const QAbstractItemModel* m) {
 }
 
 // The value a control holds, as the user reads it; empty: it holds none (a plain button, a
-// label, a scroll bar, which only shows where a view is).
+// label, a scroll bar, which only shows where a view is). A number of cruciverba's board tells
+// by its colour whether it is picked.
 QString valore(const QWidget* c) {
     if (const auto* l = qobject_cast<const QLineEdit*>(c)) return QLatin1Char('=') + l->text();
+    if (const auto* n = qobject_cast<const TFlatSpeedButton*>(c)) return n->fontColor().name();
     if (const auto* b = qobject_cast<const QAbstractButton*>(c))
         return b->isCheckable() ? QString::number(b->isChecked()) : QString();
     if (const auto* x = qobject_cast<const QComboBox*>(c))
@@ -219,6 +226,41 @@ bool tabfino(const QWidget* bersaglio) {
     return QApplication::focusWidget() == bersaglio;
 }
 
+// A desktop that can open every link, and opens none, for as long as it lives.
+class Desktopfinto : public LinkOpener {
+  public:
+    Desktopfinto() { installLinkOpener(this); }
+    ~Desktopfinto() override { installLinkOpener(nullptr); }
+    Desktopfinto(const Desktopfinto&) = delete;
+    Desktopfinto& operator=(const Desktopfinto&) = delete;
+    bool canOpen(TUrlLinkType) const override { return true; }
+    bool open(const QString&) override { return true; }
+};
+
+// cruciverba's main window (dialogo < 0) or one of its dialogs.
+std::unique_ptr<QWidget> finestracruciverba(int dialogo) {
+    switch (dialogo) {
+    case int(cruciverba::DialogoCruciverba::Ricevitorie):
+        return std::make_unique<cruciverba::TfrmRicevitorie>();
+    case int(cruciverba::DialogoCruciverba::Aiuto):
+        return std::make_unique<cruciverba::TAiutoDlg>();
+    case int(cruciverba::DialogoCruciverba::ChiSiamo):
+        return std::make_unique<cruciverba::TAboutBox>();
+    default:
+        return std::make_unique<cruciverba::TForm1>();
+    }
+}
+
+// What makes every control of a cruciverba window take the focus: a region chosen in "Dove
+// giocare ?", ten numbers picked and the first size chosen in the main window.
+void sceglitutto(QWidget* f) {
+    if (auto* regioni = f->findChild<QComboBox*>(QStringLiteral("ComboBox2")))
+        return regioni->setCurrentIndex(19);
+    for (int n = 1; n <= 10; ++n)
+        prova::controllo<TFlatSpeedButton>(f, QStringLiteral("FlatSpeedButton%1").arg(n))->click();
+    prova::controllo<QComboBox>(f, "ComboBox1")->setCurrentIndex(1);
+}
+
 void digita(const QString& testo) {
     QTest::keyClicks(QApplication::focusWidget(), testo);
 }
@@ -236,6 +278,7 @@ class TestTastiera : public prova::Provafinestre {
     void ognifinestra();
     void finestre_data();
     void finestre();
+    void cruciverba_data();
     void cruciverba();
     void ricercaelista();
     void cancellaestrazione();
@@ -302,17 +345,52 @@ void TestTastiera::finestre() {
     QVERIFY2(diversi.isEmpty(), qPrintable(diversi));
 }
 
-// cruciverba opens with the focus on its help button.
+void TestTastiera::cruciverba_data() {
+    QTest::addColumn<int>("dialogo"); // -1: the main window
+    QTest::addColumn<bool>("tutto");  // every control made to take the focus: see sceglitutto
+    QTest::addColumn<QString>("primo");
+    QTest::addColumn<QStringList>("tappe"); // what Tab reaches from primo, back to it
+    const int ricevitorie = int(cruciverba::DialogoCruciverba::Ricevitorie);
+    QTest::newRow("main window") << -1 << false << "BitBtn3"
+                                 << QStringList{"BitBtn4", "BitBtn5", "FlatSpeedButton1",
+                                                "BitBtn3"};
+    QTest::newRow("main window, ten numbers and a size")
+        << -1 << true << "BitBtn3"
+        << QStringList{"BitBtn4", "BitBtn5", "FlatSpeedButton1", "ComboBox1",
+                       "BitBtn1", "BitBtn2", "BitBtn3"};
+    QTest::newRow("Dove giocare ?")
+        << ricevitorie << false << "ComboBox2" << QStringList{"btnOk", "ComboBox2"};
+    QTest::newRow("Dove giocare ?, a region chosen")
+        << ricevitorie << true << "ComboBox2" << QStringList{"BitBtn3", "btnOk", "ComboBox2"};
+    QTest::newRow("Aiuto") << int(cruciverba::DialogoCruciverba::Aiuto) << false << "btnOk"
+                           << QStringList{"UrlLabel1", "btnOk"};
+    QTest::newRow("Chi siamo ?") << int(cruciverba::DialogoCruciverba::ChiSiamo) << false << "btnOk"
+                                 << QStringList{"UrlLabel1", "UrlLabel2", "btnOk"};
+}
+
+// cruciverba's main window opens with the focus on its help button, and Tab reaches the board
+// of numbers as one stop, at its current number; a dialog opens on its OK button, and Tab
+// reaches its links where the desktop can open them.
 void TestTastiera::cruciverba() {
-    cruciverba::TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget*>(QStringLiteral("BitBtn3")));
-    riempi(&form);
-    const QStringList prima = valori(&form);
-    const QString errori = tabulazione(&form);
+    QFETCH(int, dialogo);
+    QFETCH(bool, tutto);
+    QFETCH(QString, primo);
+    QFETCH(QStringList, tappe);
+    Desktopfinto desktop;
+    const std::unique_ptr<QWidget> f = finestracruciverba(dialogo);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    if (tutto) sceglitutto(f.get());
+    QCOMPARE(QApplication::focusWidget(), f->findChild<QWidget*>(primo));
+    riempi(f.get());
+    const QStringList prima = valori(f.get());
+    QStringList raggiunti;
+    for (const QWidget* w : giro(int(tappe.size()), true))
+        raggiunti << (w ? w->objectName() : QStringLiteral("(nothing)"));
+    QCOMPARE(raggiunti, tappe);
+    const QString errori = tabulazione(f.get());
     QVERIFY2(errori.isEmpty(), qPrintable(errori));
-    const QString diversi = cambiati(prima, valori(&form));
+    const QString diversi = cambiati(prima, valori(f.get()));
     QVERIFY2(diversi.isEmpty(), qPrintable(diversi));
 }
 

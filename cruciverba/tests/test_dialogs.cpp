@@ -1,6 +1,7 @@
 // The shops, help and about dialogs: the shops' page of each region, opened through a test double
 // of the desktop; the help link; the about box's credits, drawn from a seed the test gives; every
-// label's text whole, and the about box's link beside the notice's last words.
+// label's text whole, the about box's link beside the notice's last words, and the focus ring round
+// each link clear of every text.
 
 #include "Ambiente.h"
 #include "AnimImage.h"
@@ -56,6 +57,35 @@ QRect testoDisposto(const QLabel& label) {
         .boundingRect(label.contentsRect(), int(label.alignment()) | acapo, label.text());
 }
 
+// The help or the about box, in the faces the program maps the Windows ones to.
+std::unique_ptr<QDialog> DialogoDiTesti(DialogoCruciverba dialogo) {
+    SostituisciCaratteri();
+    if (dialogo == DialogoCruciverba::Aiuto) return std::make_unique<TAiutoDlg>();
+    return std::make_unique<TAboutBox>();
+}
+
+// Where each line of a label's text puts its ink, in its window; a wrapped text counts whole.
+QList<QRect> Inchiostro(const QLabel& label) {
+    const QRect blocco = testoDisposto(label);
+    const QPoint origine = label.mapTo(label.window(), QPoint());
+    if (label.wordWrap()) return {blocco.translated(origine)};
+    const QFontMetrics misure(label.font());
+    const QRect dentro = label.contentsRect();
+    const Qt::Alignment allineamento = label.alignment();
+    QList<QRect> righe;
+    const QStringList testi = label.text().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < testi.size(); ++i) {
+        const int largo = misure.horizontalAdvance(testi[i]);
+        const int x = allineamento & Qt::AlignRight ? dentro.right() + 1 - largo
+                      : allineamento & Qt::AlignHCenter
+                          ? dentro.left() + (dentro.width() - largo) / 2
+                          : dentro.left();
+        const int base = blocco.top() + int(i) * misure.lineSpacing() + misure.ascent();
+        righe << misure.boundingRect(testi[i]).translated(origine + QPoint(x, base));
+    }
+    return righe;
+}
+
 } // namespace
 
 class TestDialogs : public QObject {
@@ -81,6 +111,8 @@ class TestDialogs : public QObject {
     void labelsHoldTheirText_data();
     void labelsHoldTheirText();
     void aboutLinkBesideTheNotice();
+    void linkRingsCrossNoText_data();
+    void linkRingsCrossNoText();
     void mainWindowOpensEachDialog_data();
     void mainWindowOpensEachDialog();
     void shopsTellsWhenNoBrowser();
@@ -230,12 +262,7 @@ void TestDialogs::labelsHoldTheirText_data() {
 // Windows ones to.
 void TestDialogs::labelsHoldTheirText() {
     QFETCH(DialogoCruciverba, dialogo);
-    SostituisciCaratteri();
-    std::unique_ptr<QDialog> finestra;
-    if (dialogo == DialogoCruciverba::Aiuto)
-        finestra = std::make_unique<TAiutoDlg>();
-    else
-        finestra = std::make_unique<TAboutBox>();
+    const std::unique_ptr<QDialog> finestra = DialogoDiTesti(dialogo);
     QStringList tagliate;
     for (const QLabel* label : finestra->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
@@ -272,6 +299,29 @@ void TestDialogs::aboutLinkBesideTheNotice() {
                             .arg(ultima)
                             .arg(ultima + misure.height())));
     QVERIFY(link.left() >= blocco.left() + misure.horizontalAdvance(righe.last()));
+}
+
+void TestDialogs::linkRingsCrossNoText_data() {
+    labelsHoldTheirText_data();
+}
+
+// The focus ring round a link, 2 pixels just outside it, crosses no line of any other label:
+// the links stand clear of the text beside them.
+void TestDialogs::linkRingsCrossNoText() {
+    QFETCH(DialogoCruciverba, dialogo);
+    const std::unique_ptr<QDialog> finestra = DialogoDiTesti(dialogo);
+    QStringList incroci;
+    for (const TUrlLabel* link : finestra->findChildren<TUrlLabel*>()) {
+        const QRect posto(link->mapTo(finestra.get(), QPoint()), link->size());
+        const QRegion anello = QRegion(posto.adjusted(-2, -2, 2, 2)) - posto;
+        for (const QLabel* label : finestra->findChildren<QLabel*>())
+            if (label != link && label->isVisibleTo(finestra.get()) && !label->text().isEmpty())
+                for (const QRect& riga : Inchiostro(*label))
+                    if (anello.intersects(riga))
+                        incroci << link->objectName() + QStringLiteral(" crosses ") +
+                                       label->objectName();
+    }
+    QVERIFY2(incroci.isEmpty(), qPrintable(incroci.join(QLatin1Char('\n'))));
 }
 
 void TestDialogs::mainWindowOpensEachDialog_data() {

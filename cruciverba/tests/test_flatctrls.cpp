@@ -304,6 +304,42 @@ class TestFlatCtrls : public QObject {
         QCOMPARE(clicks.count(), 1);
     }
 
+    // With the focus its window gives it, the space bar presses the button while held (a flat
+    // one shows it pressed) and clicks it on release, toggling a grouped one as a click does;
+    // the focus leaving meanwhile lets it up without a click.
+    void spaceBar_data() {
+        QTest::addColumn<int>("groupIndex");
+        QTest::addColumn<bool>("focusLeaves");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("ungrouped: a click") << 0 << false << 1 << false;
+        QTest::newRow("grouped: a click puts it down") << 1 << false << 1 << true;
+        QTest::newRow("focus gone while held: no click") << 0 << true << 0 << false;
+    }
+    void spaceBar() {
+        QFETCH(int, groupIndex);
+        QFETCH(bool, focusLeaves);
+        QFETCH(int, clicks);
+        QFETCH(bool, down);
+        TFlatSpeedButton* b = Button(groupIndex);
+        b->setAllowAllUp(true);
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::StrongFocus);
+        auto* other = Button();
+        other->setFocusPolicy(Qt::StrongFocus);
+        b->show();
+        other->show();
+        b->setFocus();
+        QSignalSpy clicked(b, &TFlatSpeedButton::OnClick);
+        QTest::keyPress(b, Qt::Key_Space);
+        QCOMPARE(b->drawnState(), TButtonState::bsDown);
+        if (focusLeaves) other->setFocus();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(b->down(), down);
+        QCOMPARE(b->drawnState(), TButtonState::bsInactive); // let go: flat, the mouse outside
+    }
+
     void marginBelowMinusOneRefused() {
         TFlatSpeedButton* b = Button();
         b->setMargin(3);

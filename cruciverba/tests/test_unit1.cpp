@@ -50,6 +50,44 @@ class PiattaformaRegistrata : public Form1Platform {
     Registro& r_;
 };
 
+TFlatSpeedButton* NumeroDi(const QWidget& f, int n) {
+    return f.findChild<TFlatSpeedButton*>(QStringLiteral("FlatSpeedButton%1").arg(n));
+}
+
+// What the window shows of the picked numbers and of what they allow, a line a number and one
+// for the rest.
+QStringList Stato(const TForm1& f) {
+    QStringList stato;
+    for (int n = 1; n <= 90; ++n) {
+        const TFlatSpeedButton* b = NumeroDi(f, n);
+        stato << QStringLiteral("%1: %2 %3 punti%4%5")
+                     .arg(n)
+                     .arg(b->fontColor().name())
+                     .arg(b->font().pointSize())
+                     .arg(b->font().bold() ? " grassetto" : "")
+                     .arg(b->font().underline() ? " sottolineato" : "");
+    }
+    const auto* lista = f.findChild<QComboBox*>("ComboBox1");
+    stato << QStringLiteral("%1 scelti, lista %2 alla voce %3, comandi %4 %5")
+                 .arg(f.NumeriSelezionati())
+                 .arg(lista->isEnabled())
+                 .arg(lista->currentIndex())
+                 .arg(f.findChild<QPushButton*>("BitBtn1")->isEnabled())
+                 .arg(f.findChild<QPushButton*>("BitBtn2")->isEnabled());
+    return stato;
+}
+
+void Premi(Qt::Key tasto) {
+    QTest::keyClick(QApplication::focusWidget(), tasto);
+}
+
+// Presses Tab until the focus is on bersaglio: true when it gets there.
+bool TabFino(const QWidget* bersaglio) {
+    for (int volte = 0; volte < 20 && QApplication::focusWidget() != bersaglio; ++volte)
+        Premi(Qt::Key_Tab);
+    return QApplication::focusWidget() == bersaglio;
+}
+
 } // namespace
 
 class TestUnit1 : public QObject {
@@ -58,9 +96,7 @@ class TestUnit1 : public QObject {
     Registro registro;
     std::unique_ptr<TForm1> form;
 
-    TFlatSpeedButton* Numero(int n) {
-        return form->findChild<TFlatSpeedButton*>(QStringLiteral("FlatSpeedButton%1").arg(n));
-    }
+    TFlatSpeedButton* Numero(int n) { return NumeroDi(*form, n); }
     QComboBox* ComboBox1() { return form->findChild<QComboBox*>("ComboBox1"); }
     QPushButton* Tasto(const char* nome) { return form->findChild<QPushButton*>(nome); }
     void Scegli(std::initializer_list<int> numeri) {
@@ -163,6 +199,108 @@ class TestUnit1 : public QObject {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(b->fontColor(), QColor(0, 0, 255));
         QCOMPARE(form->NumeriSelezionati(), 1);
+    }
+
+    // The board is one stop of the Tab key, at its current number: the arrows move the focus
+    // as the numbers stand, left and right through them in order, up and down a column, Home
+    // and End to the ends of a row, and stay at the board's edges. Moving picks nothing.
+    void arrowsOnTheBoard_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("right") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("right at a row's end: next row") << 10 << int(Qt::Key_Right) << 11;
+        QTest::newRow("left at a row's start: row before") << 11 << int(Qt::Key_Left) << 10;
+        QTest::newRow("left of 1: stays") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("right of 90: stays") << 90 << int(Qt::Key_Right) << 90;
+        QTest::newRow("down") << 47 << int(Qt::Key_Down) << 57;
+        QTest::newRow("up") << 47 << int(Qt::Key_Up) << 37;
+        QTest::newRow("up from the top row: stays") << 5 << int(Qt::Key_Up) << 5;
+        QTest::newRow("down from the bottom row: stays") << 85 << int(Qt::Key_Down) << 85;
+        QTest::newRow("home") << 47 << int(Qt::Key_Home) << 41;
+        QTest::newRow("end") << 47 << int(Qt::Key_End) << 50;
+    }
+    void arrowsOnTheBoard() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Numero(from)->setFocus();
+        Premi(Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), Numero(to));
+        for (int n = 1; n <= 90; ++n)
+            QCOMPARE(bool(Numero(n)->focusPolicy() & Qt::TabFocus), n == to);
+        QCOMPARE(form->NumeriSelezionati(), 0);
+    }
+
+    // Every number picked with the space bar, going through the board with the arrows, then
+    // a size chosen in the list by keys, Shift+Tab back to the board and every number unpicked:
+    // after each press the window is as one clicked with the mouse, and its status bar tells
+    // the count as it does for the number under the pointer.
+    void everyNumberByKeys() {
+        QList<QStringList> colMouse;
+        {
+            Registro altro;
+            TForm1 topo(std::make_unique<PiattaformaRegistrata>(altro));
+            topo.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&topo));
+            for (int n = 1; n <= 90; ++n) {
+                QTest::mouseClick(NumeroDi(topo, n), Qt::LeftButton);
+                colMouse << Stato(topo);
+            }
+            topo.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(19);
+            for (int n = 90; n >= 1; --n) {
+                QTest::mouseClick(NumeroDi(topo, n), Qt::LeftButton);
+                colMouse << Stato(topo);
+            }
+        }
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(TabFino(Numero(1)));
+        QList<QStringList> coiTasti;
+        const auto premiSpazio = [&] {
+            Premi(Qt::Key_Space);
+            coiTasti << Stato(*form);
+            const QString conteggio = SuggerimentoNumeri(form->NumeriSelezionati());
+            QCOMPARE(form->statusBar()->currentMessage(),
+                     conteggio.mid(conteggio.indexOf('|') + 1));
+        };
+        for (int n = 1; n <= 90; ++n) {
+            premiSpazio();
+            Premi(Qt::Key_Right);
+        }
+        QVERIFY(TabFino(ComboBox1()));
+        for (int volte = 0; volte < 19; ++volte)
+            Premi(Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Numero(90));
+        for (int n = 90; n >= 1; --n) {
+            premiSpazio();
+            Premi(Qt::Key_Left);
+        }
+        QCOMPARE(coiTasti.size(), colMouse.size());
+        for (qsizetype i = 0; i < coiTasti.size(); ++i)
+            QCOMPARE(coiTasti[i], colMouse[i]);
+    }
+
+    // A scheme made with keys alone: Tab to the board, ten numbers picked, Tab to the list and
+    // Down to its first size, Tab to "Stampa Cruciverba" and the space bar prints it.
+    void schemeByKeys() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(TabFino(Numero(1)));
+        for (int n = 1; n <= 10; ++n) {
+            Premi(Qt::Key_Space);
+            Premi(Qt::Key_Right);
+        }
+        QVERIFY(TabFino(ComboBox1()));
+        Premi(Qt::Key_Down);
+        QVERIFY(TabFino(Tasto("BitBtn1")));
+        Premi(Qt::Key_Space);
+        QCOMPARE(registro.richiesteStampa, 1);
+        QCOMPARE(form->RigheCruciverba(), 6);
+        QCOMPARE(form->ColonneCruciverba(), 6);
+        QCOMPARE(form->NumeriInGiocoCorrenti()[9], 10);
+        QVERIFY(SchemaValido(form->GrigliaCorrente(), 6, 6));
     }
 
     void hintOnEnter() {

@@ -46,6 +46,8 @@ class TestUrlLabel : public QObject {
     void click_data();
     void click();
     void releaseOutsideDoesNotClick();
+    void keys_data();
+    void keys();
     void sameFontLiveOrDead();
     void noProgramStarts_data();
     void noProgramStarts();
@@ -171,6 +173,34 @@ void TestUrlLabel::releaseOutsideDoesNotClick() {
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 5));
     QVERIFY(opener.opened.isEmpty());
+}
+
+// A live label is a stop of the Tab key and opens on the space bar, Return or Enter, as on a
+// click; one that cannot open its link is plain text, which the focus passes by.
+void TestUrlLabel::keys_data() {
+    QTest::addColumn<bool>("desktopCanOpen");
+    QTest::addColumn<int>("key");
+    QTest::newRow("space bar") << true << int(Qt::Key_Space);
+    QTest::newRow("Return") << true << int(Qt::Key_Return);
+    QTest::newRow("Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("no handler: no stop") << false << int(Qt::Key_Space);
+}
+
+void TestUrlLabel::keys() {
+    QFETCH(bool, desktopCanOpen);
+    QFETCH(int, key);
+    opener.web = desktopCanOpen;
+    opener.opened.clear();
+    TUrlLabel label;
+    opener.web = true;
+    label.setURL(QStringLiteral("www.sito.it"));
+    QCOMPARE(label.focusPolicy(), desktopCanOpen ? Qt::StrongFocus : Qt::NoFocus);
+    int clicks = 0;
+    connect(&label, &TUrlLabel::OnClick, &label, [&] { ++clicks; });
+    QTest::keyClick(&label, Qt::Key(key));
+    QCOMPARE(clicks, desktopCanOpen ? 1 : 0);
+    QCOMPARE(opener.opened,
+             desktopCanOpen ? QStringList{QStringLiteral("http://www.sito.it")} : QStringList{});
 }
 
 // A large link font, as the about box sets: a label that cannot open its link takes the same

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -288,7 +289,7 @@ void TFlatSpeedButton::setFontColor(const QColor& colour) {
 }
 
 TButtonState TFlatSpeedButton::drawnState() const {
-    return flat_ && !mouseInside_ ? TButtonState::bsInactive : state_;
+    return flat_ && !mouseInside_ && !spaceHeld_ ? TButtonState::bsInactive : state_;
 }
 
 void TFlatSpeedButton::click() {
@@ -373,10 +374,16 @@ void TFlatSpeedButton::mouseDoubleClickEvent(QMouseEvent* event) {
 void TFlatSpeedButton::finishPress(const QPoint& release) {
     if (!dragging_) return;
     dragging_ = false;
-    const bool inside = rect().contains(release);
+    if (groupIndex_ == 0) mouseInside_ = false;
+    endPress(rect().contains(release));
+    retestMouse();
+}
+
+// The end of a press, by the mouse or the space bar: released inside, a grouped button toggles
+// and the button clicks.
+void TFlatSpeedButton::endPress(bool inside) {
     if (groupIndex_ == 0) {
         state_ = TButtonState::bsUp;
-        mouseInside_ = false;
     } else if (inside) {
         setDown(!down_);
         state_ = down_ ? TButtonState::bsExclusive : TButtonState::bsUp;
@@ -385,7 +392,6 @@ void TFlatSpeedButton::finishPress(const QPoint& release) {
     }
     update();
     if (inside) click();
-    retestMouse();
 }
 
 // After a press the pointer is looked at again: a click may have moved, hidden or covered the
@@ -401,11 +407,41 @@ void TFlatSpeedButton::repeatTick() {
     if (dragging_ && state_ == TButtonState::bsDown) click();
 }
 
+// The space bar presses the button while held and clicks it when released; the focus going
+// elsewhere meanwhile lets it up without a click.
+void TFlatSpeedButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) return QWidget::keyPressEvent(event);
+    if (event->isAutoRepeat()) return;
+    spaceHeld_ = true;
+    if (!down_) state_ = TButtonState::bsDown;
+    update();
+}
+
+void TFlatSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || !spaceHeld_) return QWidget::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;
+    spaceHeld_ = false;
+    endPress(true);
+}
+
+void TFlatSpeedButton::focusOutEvent(QFocusEvent* event) {
+    if (spaceHeld_) {
+        spaceHeld_ = false;
+        state_ = restingState();
+        update();
+    }
+    QWidget::focusOutEvent(event);
+}
+
+TButtonState TFlatSpeedButton::restingState() const {
+    return !isEnabled()                  ? TButtonState::bsDisabled
+           : (down_ && groupIndex_ != 0) ? TButtonState::bsExclusive
+                                         : TButtonState::bsUp;
+}
+
 void TFlatSpeedButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
-        state_ = !isEnabled()                  ? TButtonState::bsDisabled
-                 : (down_ && groupIndex_ != 0) ? TButtonState::bsExclusive
-                                               : TButtonState::bsUp;
+        state_ = restingState();
         update();
     }
     QWidget::changeEvent(event);

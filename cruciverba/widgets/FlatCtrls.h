@@ -3,7 +3,9 @@
 // TFlatSpeedButton: a push button drawn by the program itself, with an optional glyph strip and
 // a caption, a flat look that shows its frame only while the mouse is over it, mouse-enter and
 // mouse-leave signals, optional auto-repeat while held and optional grouping (one button of a
-// group latched down). TFlatButtonGlyph lays out and draws its glyph and caption.
+// group latched down). It takes the keyboard focus only as its window allows (no focus by
+// default); with the focus, the space bar presses and clicks it as the left mouse button does.
+// TFlatButtonGlyph lays out and draws its glyph and caption.
 
 #include <QColor>
 #include <QImage>
@@ -110,7 +112,8 @@ class TFlatSpeedButton : public QWidget {
     int modalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }
 
-    // The state as drawn: inactive for a flat button with the mouse outside.
+    // The state as drawn: inactive for a flat button with the mouse outside and the space bar
+    // not held.
     TButtonState drawnState() const;
     bool mouseInside() const { return mouseInside_; }
 
@@ -131,6 +134,9 @@ class TFlatSpeedButton : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -139,6 +145,8 @@ class TFlatSpeedButton : public QWidget {
     void updateExclusive();
     void groupChanged(const TFlatSpeedButton& sender);
     void finishPress(const QPoint& release);
+    void endPress(bool inside);
+    TButtonState restingState() const;
     void retestMouse();
     void repeatTick();
     void paintFrame(QPainter& painter, QRect& content, TButtonState drawn) const;
@@ -166,6 +174,7 @@ class TFlatSpeedButton : public QWidget {
     TButtonState state_ = TButtonState::bsUp;
     bool mouseInside_ = false;
     bool dragging_ = false;
+    bool spaceHeld_ = false;
     QPointer<QTimer> repeatTimer_; // made on first use, dropped when the timer is turned off
     QPointer<QShortcut> accelerator_;
 };

@@ -1,6 +1,7 @@
 #include "UrlLabel.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStandardPaths>
@@ -116,6 +117,7 @@ void TUrlLabel::setLinkType(TUrlLinkType value) {
     if (value == linkType_) return;
     linkType_ = value;
     checkAvailability();
+    applyAppearance();
     if (value == TUrlLinkType::http && url_ == MailPlaceholder) url_ = WebPlaceholder;
     if (value == TUrlLinkType::mailto && url_ == WebPlaceholder) url_ = MailPlaceholder;
     refreshShownText();
@@ -141,7 +143,17 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
                          rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
-    if (!clicked) return;
+    if (clicked) activate();
+}
+
+void TUrlLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!isLive() || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
+        return QLabel::keyPressEvent(event);
+    if (!event->isAutoRepeat()) activate();
+}
+
+void TUrlLabel::activate() {
     emit OnClick();
     if (isLive()) openLink(this, address());
 }
@@ -168,6 +180,7 @@ void TUrlLabel::applyAppearance() {
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
+    setFocusPolicy(isLive() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TUrlLabel::applyHint() {

@@ -2,7 +2,8 @@
 
 // TUrlLabel shows a web or e-mail address and opens it when clicked. Whether this desktop can
 // open such links at all is asked once, at creation and at every change of the link type; a
-// label that cannot open its link looks and behaves like plain text.
+// label that cannot open its link looks and behaves like plain text. A live label is a stop of
+// the Tab key, and opens on the space bar, Return or Enter as on a click.
 //
 // Opening goes through LinkOpener, the stand-in for the shell: by default the desktop's own
 // handler (QDesktopServices); tests install a double so no browser ever starts.
@@ -66,7 +67,8 @@ class TUrlLabel : public QLabel {
     TUrlLinkType linkType() const { return linkType_; }
     void setLinkType(TUrlLinkType value);
 
-    // Live: shows the link font and a hand pointer, and a click opens the address. A dead label
+    // Live: shows the link font and a hand pointer, takes the focus, and a click opens the
+    // address. A dead label
     // keeps the link font's face and size, in the passive font's colour and underline, so its
     // text has the same size and baseline either way.
     bool isLive() const;
@@ -79,8 +81,10 @@ class TUrlLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void activate();
     void checkAvailability();
     void refreshShownText();
     void applyAppearance();
