@@ -97,7 +97,7 @@ bool congedafinestre(const QStringList& nomi, bool annullabile);
 bool congedaanalisi();
 // Closes, if open, the windows that show archive data, in their fixed order (the closing
 // places of the window tables). A route that could not step back: a window holding unsaved
-// work asks whether to save it, and goes whatever the answer.
+// work asks whether to save it, and goes once it is saved or let go by an explicit No.
 void chiudianalisi();
 
 } // namespace bolv
