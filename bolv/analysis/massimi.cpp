@@ -464,7 +464,7 @@ void massimi::griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante)
     if (pulsante == Qt::LeftButton && colonna == 1) menugruppo(riga);
 }
 
-// Return, Enter or the space bar on any cell of a ranked row: the row's group, as a press on it
+// Return, Enter, F2 or the space bar on any cell of a ranked row: the row's group, as a press on it
 // gives, its menu under the cell.
 void massimi::griglia_Tasto(int riga, int colonna) {
     const QRect cella = griglia->visualRect(griglia->model()->index(riga, colonna));
