@@ -19,6 +19,8 @@
 // A pale frame of 1.7:1 on a fill of 1.1:1, or a default button that looks the same with the
 // focus and without, fails; a ring 2 pixels wide at 3:1 passes, whatever changes apart from it
 // inside or beside it (a text cursor, a selection, the control's own faint hint).
+// Beside that measure: the ring of a control that paints a ground of its own stands at 3:1 against
+// what borders it on either side, and the ring of a cell covers none of the cell's text.
 #include "archiviodiprova.h"
 #include "controlli.h"
 #include "tuttelefinestre.h"
@@ -28,6 +30,7 @@
 #include "Unit1.h"
 #include "desktop.h"
 #include "focusring.h"
+#include "grid.h"
 #include "guida.h"
 #include "help.h"
 
@@ -35,6 +38,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -238,6 +242,66 @@ bool tuttimostrano(QWidget* finestra) {
     return errori.isEmpty();
 }
 
+// What of the text of grid g's current cell, which has the focus, the ring covers: the pixels
+// the focus changes within the rectangle of the text, the pixels of the cell without the focus
+// that are not of the colour of most of it, its ground.
+QString coperto(platform::Grid* g) {
+    const QRect cella = g->visualRect(g->currentIndex());
+    const QImage con = g->viewport()->grab(cella).toImage();
+    g->clearFocus();
+    const QImage senza = g->viewport()->grab(cella).toImage();
+    g->setFocus(Qt::TabFocusReason);
+    const QRgb terra = sfondo(senza);
+    QRect scritta;
+    for (int y = 0; y < senza.height(); ++y)
+        for (int x = 0; x < senza.width(); ++x)
+            if (senza.pixel(x, y) != terra) scritta |= QRect(x, y, 1, 1);
+    if (scritta.isEmpty()) return QStringLiteral("the cell shows no text");
+    if (con == senza) return QStringLiteral("the cell shows no ring");
+    int coperti = 0;
+    for (int y = scritta.top(); y <= scritta.bottom(); ++y)
+        for (int x = scritta.left(); x <= scritta.right(); ++x)
+            coperti += con.pixel(x, y) != senza.pixel(x, y);
+    if (coperti == 0) return {};
+    return QStringLiteral("the ring covers %1 pixels of the %2x%3 text in a %4x%5 cell")
+        .arg(coperti)
+        .arg(scritta.width())
+        .arg(scritta.height())
+        .arg(cella.width())
+        .arg(cella.height());
+}
+
+// The colour of most of the given pixels of a picture.
+QColor prevalente(const QImage& i, const QList<QPoint>& punti) {
+    QHash<QRgb, int> volte;
+    for (const QPoint& p : punti)
+        ++volte[i.pixel(p)];
+    return volte.isEmpty() ? QColor() : std::max_element(volte.cbegin(), volte.cend()).key();
+}
+
+// The lower of the ring's contrasts with what borders it outside and inside: the colour of most
+// of the pixels that touch the frame from outside its rectangle, and from within. The ring's
+// colour is the colour of most of its pixels.
+double contrastointorno(const QImage& senza, const QImage& con) {
+    const Cornice c(senza, con);
+    const QRect r = c.riquadro();
+    QList<QPoint> anello, fuori, dentro;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x) {
+            if (c(x, y)) {
+                anello << QPoint(x, y);
+                continue;
+            }
+            bool tocca = false;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                tocca |= con.rect().contains(QPoint(x, y) + d) && c(x + d.x(), y + d.y());
+            if (tocca) (r.contains(x, y) ? dentro : fuori) << QPoint(x, y);
+        }
+    const QColor colore = prevalente(con, anello);
+    return std::min(platform::contrastRatio(colore, prevalente(con, fuori)),
+                    platform::contrastRatio(colore, prevalente(con, dentro)));
+}
+
 // The wheel of "Tabelle Formazioni Omogenee" painted on a ground of its own; null: none.
 QRadioButton* ruotamarcata(QWidget* f) {
     for (int i = 0; i < 11; ++i) {
@@ -282,6 +346,8 @@ class TestFuoco : public prova::Provafinestre {
     void finestre_data();
     void finestre();
     void terrascura();
+    void testolibero_data();
+    void testolibero();
     void cruciverba();
     void guida();
 };
@@ -364,6 +430,48 @@ void TestFuoco::terrascura() {
     QTRY_VERIFY((marcata = ruotamarcata(f)));
     marcata->click();
     QVERIFY(tuttimostrano(f));
+    // Its ring, white on that ground, is surrounded by it: the window's grey round the button
+    // would stand at 1.2:1 against white.
+    marcata->setFocus(Qt::TabFocusReason);
+    const QRect zona = nellafinestra(marcata, intorno(marcata->rect()));
+    const QImage con = marcata->window()->grab(zona).toImage();
+    marcata->clearFocus();
+    const QImage senza = marcata->window()->grab(zona).toImage();
+    const double contrasto = contrastointorno(senza, con);
+    QVERIFY2(contrasto >= 3, qPrintable(QString::number(contrasto)));
+}
+
+// The ring at the current cell of a short row leaves its text whole ("81" with its top covered
+// read "61"): set against the top of the cell, as "Situazione estrazionale" sets its numbers, or
+// centred in a row squeezed to the height of its text, where the ring grows thinner beside the
+// text rather than cover it.
+void TestFuoco::testolibero_data() {
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("griglia");
+    QTest::addColumn<bool>("strette"); // rows made as high as the text's line
+    QTest::newRow("situ") << "tabanamenu" << nomi::situ << "MSFlexGrid1" << false;
+    QTest::newRow("situ, rows as high as the text")
+        << "tabanamenu" << nomi::situ << "MSFlexGrid1" << true;
+    QTest::newRow("extended archive, rows as high as the text")
+        << "estrannomenu" << nomi::archesteso << "esteso" << true;
+}
+
+void TestFuoco::testolibero() {
+    QFETCH(QString, voce);
+    QFETCH(QString, nome);
+    QFETCH(QString, griglia);
+    QFETCH(bool, strette);
+    prova::Finte finte;
+    prova::Avviato a(false, prova::archiviospedito());
+    QVERIFY(prova::attivo(a));
+    QWidget* f = prova::apertada(a, voce, qPrintable(nome));
+    auto* g = prova::controllo<platform::Grid>(f, griglia);
+    if (strette) g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height());
+    g->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(g->hasFocus() && g->currentIndex().isValid());
+    const QString perche = coperto(g);
+    QVERIFY2(perche.isEmpty(), qPrintable(perche));
 }
 
 // Ten numbers picked and a scheme chosen, so that the list of schemes and every command take

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,6 +90,11 @@ void massimi::costruisci() {
     intestagriglia();
     larghezzecolonne();
     connect(griglia, &platform::Grid::cellPressed, this, &massimi::griglia_MouseDown);
+    connect(griglia, &platform::Grid::cellActivated, this, &massimi::griglia_Tasto);
+    griglia->installEventFilter(this);
+    // The focus enters the grid on the first group, in the column of the groups.
+    griglia->selectionModel()->setCurrentIndex(griglia->model()->index(1, 1),
+                                               QItemSelectionModel::NoUpdate);
 
     prog = new QProgressBar(this);
     prog->setObjectName(QStringLiteral("prog"));
@@ -455,20 +461,43 @@ void massimi::Command3_Click() {
 }
 
 void massimi::griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante) {
-    if (pulsante != Qt::LeftButton || colonna != 1 || riga < 1 ||
-        griglia->textMatrix(riga, colonna).isEmpty())
-        return;
-    premuta = richiesta(riga, colonna);
+    if (pulsante == Qt::LeftButton && colonna == 1) menugruppo(riga);
+}
+
+// Return, Enter, F2 or the space bar on any cell of a ranked row: the row's group, as a press on it
+// gives, its menu under the cell.
+void massimi::griglia_Tasto(int riga, int colonna) {
+    const QRect cella = griglia->visualRect(griglia->model()->index(riga, colonna));
+    const platform::PopupPlace sotto(griglia->viewport()->mapToGlobal(cella.bottomLeft()));
+    menugruppo(riga);
+}
+
+// The space bar goes to the row's group, not to the cell's own click (only the groups' column
+// answers the mouse).
+bool massimi::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == griglia && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->keyCombination() == QKeyCombination(Qt::Key_Space) &&
+        griglia->currentIndex().isValid()) {
+        griglia_Tasto(griglia->row(), griglia->col());
+        return true;
+    }
+    return Finestra::eventFilter(oggetto, evento);
+}
+
+// "Ricerca Statistica" for the group of a ranked row; a row without one pops up nothing.
+void massimi::menugruppo(int riga) {
+    if (riga < 1 || griglia->textMatrix(riga, 1).isEmpty()) return;
+    premuta = richiesta(riga);
     if (QMenu* menu = menuprincipale(QStringLiteral("menuric"))) platform::popup(menu);
 }
 
-Richiestaricerca massimi::richiesta(int riga, int colonna) const {
+Richiestaricerca massimi::richiesta(int riga) const {
     // Column 0 names the wheel by its first two letters, "Tu" for all of them.
     const QString codice = griglia->textMatrix(riga, 0);
     int ruota = 0;
     for (int w = 1; w <= RUOTATUTTE; ++w)
         if (QString::fromStdString(s.nomiruote[w - 1]).left(2) == codice) ruota = w;
-    return {griglia->textMatrix(riga, colonna), sortemostrata, ruotedi(ruota)};
+    return {griglia->textMatrix(riga, 1), sortemostrata, ruotedi(ruota)};
 }
 
 void massimi::Check1_Click(int indice) {

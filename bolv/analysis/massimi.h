@@ -35,9 +35,9 @@ class massimi : public Finestra {
 
     void totcombinazioni();
     void fatt_e_cicl();
-    // The combination of the cell last pressed, on its row's wheel, for the sorte of the run
-    // that ranked it, as the cell showed them when it was pressed: the sorte box may have been
-    // changed since, and a ranking still going on moves other groups into the cell.
+    // The combination of the row last pressed, on its row's wheel, for the sorte of the run
+    // that ranked it, as the row showed them when it was pressed: the sorte box may have been
+    // changed since, and a ranking still going on moves other groups into the row.
     Richiestaricerca richiestaricerca() const { return premuta; }
     // With room for the summary of a run, which shows from the first run on.
     QSize sizeHint() const override;
@@ -62,7 +62,10 @@ class massimi : public Finestra {
     void Command2_Click();
     void Command3_Click();
     void griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante);
-    Richiestaricerca richiesta(int riga, int colonna) const;
+    void griglia_Tasto(int riga, int colonna);
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void menugruppo(int riga);
+    Richiestaricerca richiesta(int riga) const;
     void Check1_Click(int indice);
     void Command7_Click(int indice);
     void Option1_Click();
@@ -95,7 +98,7 @@ class massimi : public Finestra {
     Impostazioni ultima;
     std::vector<Riga> classificate;
     int sortemostrata = 2;    // the sorte of the groups the grid shows, ranked or being ranked
-    Richiestaricerca premuta; // what the cell last pressed showed
+    Richiestaricerca premuta; // what the row last pressed showed
 };
 
 } // namespace bolv

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFocusFrame>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -41,9 +42,10 @@ QRegion ring(const QRect& r) {
     return QRegion(r).subtracted(r.adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth));
 }
 
-void drawRing(QPainter* painter, const QRect& r, const QPalette& palette, const QColor& ground) {
+void drawRing(QPainter* painter, const QRegion& ring, const QPalette& palette,
+              const QColor& ground) {
     const QColor colour = ringColour(palette, ground);
-    for (const QRect& part : ring(r))
+    for (const QRect& part : ring)
         painter->fillRect(part, colour);
 }
 
@@ -67,6 +69,45 @@ QColor groundUnder(const QStyleOption* option, const QWidget* widget) {
     return widget ? groundOf(widget) : option->palette.color(QPalette::Window);
 }
 
+// The focus rectangle of a caption, kept a pixel inside a control that paints a ground of its
+// own: the ring then stands on that ground alone, the one its colour was picked against, and
+// never borders the window's.
+QRect onOwnGround(const QRect& r, const QWidget* widget) {
+    if (!widget || !widget->autoFillBackground()) return r;
+    return r & widget->rect().adjusted(1, 1, -1, -1);
+}
+
+// The ground of a cell: the selection's, the cell's own colour, or the view's.
+QColor groundOf(const QStyleOptionViewItem& cell) {
+    if (cell.state & QStyle::State_Selected) return cell.palette.color(QPalette::Highlight);
+    if (cell.backgroundBrush.style() != Qt::NoBrush) return cell.backgroundBrush.color();
+    return cell.palette.color(QPalette::Base);
+}
+
+// The part of a cell its content (text, icon, check) covers, as the style paints it there: the
+// content alone is painted on a clear picture of the cell and the pixels it touched are taken.
+QRect contentOf(const QStyle* style, QStyleOptionViewItem cell, const QWidget* widget,
+                qreal ratio) {
+    cell.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    cell.backgroundBrush = Qt::NoBrush;
+    cell.features &= ~QStyleOptionViewItem::Alternate;
+    QImage picture((QSizeF(cell.rect.size()) * ratio).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.translate(-cell.rect.topLeft());
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, widget);
+    }
+    QRect touched;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y))) touched |= QRect(x, y, 1, 1);
+    const QRectF logical(touched.topLeft() / ratio, touched.size() / ratio);
+    return logical.toAlignedRect().translated(cell.rect.topLeft());
+}
+
 // The ground round the control a focus frame goes round.
 QColor groundAround(const QFocusFrame* frame, const QStyleOption* option) {
     const QWidget* control = frame ? frame->widget() : nullptr;
@@ -83,18 +124,41 @@ class FocusRingStyle : public QProxyStyle {
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element == PE_FrameFocusRect)
-            drawRing(painter, option->rect, option->palette, groundUnder(option, widget));
+            drawRing(painter, ring(onOwnGround(option->rect, widget)), option->palette,
+                     groundUnder(option, widget));
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
         if (element == CE_FocusFrame)
-            drawRing(painter, option->rect, option->palette,
+            drawRing(painter, ring(option->rect), option->palette,
                      groundAround(focusFrame(option, widget), option));
+        else if (element == CE_ItemViewItem && cell && (cell->state & State_HasFocus))
+            drawCurrentCell(*cell, painter, widget);
         else
             QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // A line of a list is as high as its text and the ring above and below it.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const QSize own = QProxyStyle::sizeFromContents(type, option, size, widget);
+        return type == CT_ItemViewItem ? own.grownBy(QMargins(0, ringWidth, 0, ringWidth)) : own;
+    }
+
+    // A text set against the top or the bottom of its cell stands clear of the ring's width
+    // there, as Qt keeps it clear of the ring's sides.
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subElementRect(element, option, widget);
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element != SE_ItemViewItemText || !cell) return r;
+        if (cell->displayAlignment & Qt::AlignTop) r.setTop(r.top() + ringWidth);
+        if (cell->displayAlignment & Qt::AlignBottom) r.setBottom(r.bottom() - ringWidth);
+        return r;
     }
 
     // The focus frame stands the ring's width out from the control all round.
@@ -115,6 +179,21 @@ class FocusRingStyle : public QProxyStyle {
             return true;
         }
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+  private:
+    // The cell as the style paints it, then the ring inside its edges, less what its content
+    // covers: where a short row leaves the text less room than the ring's width, the ring grows
+    // thinner beside the text rather than hide any of it.
+    void drawCurrentCell(const QStyleOptionViewItem& cell, QPainter* painter,
+                         const QWidget* widget) const {
+        QStyleOptionViewItem plain(cell);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(CE_ItemViewItem, &plain, painter, widget);
+        const QRect edges = subElementRect(SE_ItemViewItemFocusRect, &cell, widget);
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QRegion free = ring(edges).subtracted(contentOf(this, plain, widget, ratio));
+        drawRing(painter, free, cell.palette, groundOf(cell));
     }
 };
 

@@ -4,8 +4,13 @@
 // draws a ring 2 pixels wide instead:
 // - round the control that holds the focus, just outside its edges, over the ground of the
 //   window, so the control keeps its look and its size and no window grows;
-// - inside the current cell of a grid or list that holds the focus;
-// - round the caption of a check box or an option button, where Qt places its focus rectangle.
+// - inside the current cell of a grid or list that holds the focus, never over its text: a text
+//   set against the cell's top or bottom stands inside the ring, a line of a list is as high as
+//   its text and the ring, and where a short row leaves the text less room the ring grows
+//   thinner beside it;
+// - round the caption of a check box or an option button, where Qt places its focus rectangle,
+//   a pixel inside a control that paints a ground of its own, so that it stands on that ground
+//   alone.
 // The ring is the highlight's dark blue, or white where the ground is darker: one of the two
 // stands at 3:1 or more against any ground.
 #pragma once

@@ -19,6 +19,7 @@
 #include "textformat.h"
 #include "windowregistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -145,6 +146,9 @@ class TestMassimi : public prova::Provafinestre {
     void pronostici();
     void pronosticisufileesistente();
     void popup();
+    void tasti_data();
+    void tasti();
+    void fuoconellagriglia();
     void ruotecambiate();
     void guidaedesci();
 };
@@ -563,6 +567,68 @@ void TestMassimi::popup() {
     QVERIFY(menu.menus().isEmpty());
     emit g->cellPressed(1, 1, Qt::LeftButton);
     QCOMPARE(menu.menus(), QStringList{"menuric"});
+}
+
+// From the keyboard, any cell of a ranked row stands for its group: the space bar, Return and
+// Enter pop up "Ricerca Statistica" for it under the cell, and never run "Elabora" again; on a
+// row without a group they do nothing.
+void TestMassimi::tasti_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<int>("colonna");
+    QTest::addColumn<bool>("apre");
+    const int nessuno = Qt::NoModifier, tastierino = Qt::KeypadModifier;
+    QTest::newRow("space, Ruota") << int(Qt::Key_Space) << nessuno << 2 << 0 << true;
+    QTest::newRow("space, Combinazione") << int(Qt::Key_Space) << nessuno << 2 << 1 << true;
+    QTest::newRow("space, Fre") << int(Qt::Key_Space) << nessuno << 3 << 6 << true;
+    QTest::newRow("Return, Ruota") << int(Qt::Key_Return) << nessuno << 2 << 0 << true;
+    QTest::newRow("Return, Combinazione") << int(Qt::Key_Return) << nessuno << 3 << 1 << true;
+    QTest::newRow("Enter, Rit") << int(Qt::Key_Enter) << tastierino << 2 << 2 << true;
+    QTest::newRow("space, empty row") << int(Qt::Key_Space) << nessuno << 5 << 0 << false;
+    QTest::newRow("Return, empty row") << int(Qt::Key_Return) << nessuno << 5 << 1 << false;
+}
+
+void TestMassimi::tasti() {
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    QFETCH(int, riga);
+    QFETCH(int, colonna);
+    QFETCH(bool, apre);
+    platform::PopupSeam menu;
+    Finestraaperta w;
+    w.imposta(2, 0, 3, 0, {0, 5});
+    w.elabora();
+    const QStringList prima = mostrato(w.f);
+    controllo<QComboBox>(w.f, "Combo3")->setCurrentIndex(0); // a new run would rank one group
+    platform::Grid* g = griglia(w.f);
+    g->setFocus(Qt::TabFocusReason);
+    g->setCurrentCell(riga, colonna);
+    QTest::keyClick(g, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    QCOMPARE(mostrato(w.f), prima);
+    if (!apre) {
+        QVERIFY(menu.menus().isEmpty());
+        return;
+    }
+    QCOMPARE(menu.menus(), QStringList{"menuric"});
+    const QRect cella = g->visualRect(g->model()->index(riga, colonna));
+    QCOMPARE(menu.places(), QList<QPoint>{g->viewport()->mapToGlobal(cella.bottomLeft())});
+    const Richiestaricerca r = w.f->richiestaricerca();
+    QCOMPARE(r.numeri, g->textMatrix(riga, 1));
+    const int ruota = g->textMatrix(riga, 0) == QLatin1String("Ba") ? 1 : 6;
+    QCOMPARE(r.ruote, ruotedi(ruota));
+}
+
+// Tab brings the focus into the grid on the first group, where the keys above act on it.
+void TestMassimi::fuoconellagriglia() {
+    Finestraaperta w;
+    QVERIFY(prova::attiva(w.f->window()));
+    pulsante(w.f, "Command8")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    platform::Grid* g = griglia(w.f);
+    QCOMPARE(QApplication::focusWidget(), g);
+    QCOMPARE(g->row(), 1);
+    QCOMPARE(g->col(), 1);
 }
 
 void TestMassimi::ruotecambiate() {
