@@ -90,7 +90,9 @@ void massimi::costruisci() {
     intestagriglia();
     larghezzecolonne();
     connect(griglia, &platform::Grid::cellPressed, this, &massimi::griglia_MouseDown);
-    connect(griglia, &platform::Grid::cellActivated, this, &massimi::griglia_Tasto);
+    // Return, Enter or F2 (and the space bar, below) on any cell of a ranked row: the row's
+    // group, its menu under the cell.
+    connect(griglia, &platform::Grid::cellActivated, this, [this](int riga) { menugruppo(riga); });
     griglia->installEventFilter(this);
     // The focus enters the grid on the first group, in the column of the groups.
     griglia->selectionModel()->setCurrentIndex(griglia->model()->index(1, 1),
@@ -464,21 +466,13 @@ void massimi::griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante)
     if (pulsante == Qt::LeftButton && colonna == 1) menugruppo(riga);
 }
 
-// Return, Enter, F2 or the space bar on any cell of a ranked row: the row's group, as a press on it
-// gives, its menu under the cell.
-void massimi::griglia_Tasto(int riga, int colonna) {
-    const QRect cella = griglia->visualRect(griglia->model()->index(riga, colonna));
-    const platform::PopupPlace sotto(griglia->viewport()->mapToGlobal(cella.bottomLeft()));
-    menugruppo(riga);
-}
-
-// The space bar goes to the row's group, not to the cell's own click (only the groups' column
+// The space bar does what Return does, not the cell's own click (only the groups' column
 // answers the mouse).
 bool massimi::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == griglia && evento->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(evento)->keyCombination() == QKeyCombination(Qt::Key_Space) &&
         griglia->currentIndex().isValid()) {
-        griglia_Tasto(griglia->row(), griglia->col());
+        griglia->activateCurrentCell();
         return true;
     }
     return Finestra::eventFilter(oggetto, evento);

@@ -62,7 +62,6 @@ class massimi : public Finestra {
     void Command2_Click();
     void Command3_Click();
     void griglia_MouseDown(int riga, int colonna, Qt::MouseButton pulsante);
-    void griglia_Tasto(int riga, int colonna);
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void menugruppo(int riga);
     Richiestaricerca richiesta(int riga) const;

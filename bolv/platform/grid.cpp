@@ -568,13 +568,28 @@ bool activates(const QKeyEvent* event) {
 
 } // namespace
 
+bool Grid::isDataCell(const QModelIndex& index) const {
+    return index.isValid() && !isFixed(content(), index.row(), index.column());
+}
+
+QPoint Grid::underCell(const QModelIndex& index) const {
+    return viewport()->mapToGlobal(visualRect(index).bottomLeft());
+}
+
+void Grid::activateCurrentCell() {
+    const QModelIndex i = currentIndex();
+    if (!isDataCell(i)) return;
+    scrollTo(i);
+    PopupPlace under(underCell(i));
+    emit cellActivated(i.row(), i.column());
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex i = currentIndex();
-    const bool onData = i.isValid() && !isFixed(content(), i.row(), i.column());
+    const bool onData = isDataCell(i);
     if (onData && activates(event) &&
         isSignalConnected(QMetaMethod::fromSignal(&Grid::cellActivated))) {
-        scrollTo(i);
-        emit cellActivated(i.row(), i.column());
+        activateCurrentCell();
         return;
     }
     const bool click =
@@ -585,8 +600,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     }
     setCurrentCell(i.row(), i.column());
     scrollTo(i);
-    const QRect cell = visualRect(i);
-    PopupPlace under(viewport()->mapToGlobal(cell.bottomLeft()));
+    PopupPlace under(underCell(i));
     emit cellPressed(i.row(), i.column(), Qt::LeftButton);
     emit clicked(i);
 }

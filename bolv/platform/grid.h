@@ -174,6 +174,9 @@ class Grid : public QTableView {
 
     // Scrolls a data cell clear of the fixed rows and columns over it.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // What Return, Enter and F2 do on the current data cell: cellActivated, a menu popped up
+    // meanwhile standing under the cell. For a window that gives another key that meaning.
+    void activateCurrentCell();
 
   signals:
     // Any mouse button pressed on a cell (the windows pop up menus on it).
@@ -195,6 +198,11 @@ class Grid : public QTableView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Whether the cell is a current data cell a key can act on.
+    bool isDataCell(const QModelIndex& index) const;
+    // Where a menu a key pops up on the cell stands: under it.
+    QPoint underCell(const QModelIndex& index) const;
+
     // The views of the fixed cells: the fixed rows (scrolling sideways with
     // the grid), the fixed columns (scrolling up and down) and their corner.
     enum FixedPart { FixedRowsPart, FixedColsPart, CornerPart, FixedParts };

@@ -519,8 +519,9 @@ void TestGrid::spaceClicksTheCurrentCell() {
 }
 
 // Return, Enter and F2 on a data cell report it to a grid's receiver, and go no further: a
-// window's main command never runs from them. A grid nobody listens to passes them on, as
-// do the fixed cells and keys with a modifier.
+// window's main command never runs from them; a menu the receiver pops up stands under the
+// cell. A grid nobody listens to passes them on, as do the fixed cells and keys with a
+// modifier.
 void TestGrid::activationKeys_data() {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<int>("key");
@@ -556,14 +557,22 @@ void TestGrid::activationKeys() {
     grid->resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PopupSeam menus;
+    QMenu menu;
     QList<QPoint> cells;
     if (connected)
-        QObject::connect(grid, &Grid::cellActivated, grid,
-                         [&cells](int r, int c) { cells.append(QPoint(c, r)); });
+        QObject::connect(grid, &Grid::cellActivated, grid, [&cells, &menu](int r, int c) {
+            cells.append(QPoint(c, r));
+            popup(&menu);
+        });
     grid->setCurrentCell(3, col);
     QTest::keyClick(grid, Qt::Key(key), mods);
     QCOMPARE(cells, activated ? QList<QPoint>{QPoint(col, 3)} : QList<QPoint>{});
     QCOMPARE(window.keys, activated ? 0 : 1);
+    const QRect cell = grid->visualRect(grid->model()->index(3, col));
+    QCOMPARE(menus.places(), activated
+                                 ? QList<QPoint>{grid->viewport()->mapToGlobal(cell.bottomLeft())}
+                                 : QList<QPoint>{});
 }
 
 namespace {
