@@ -8,6 +8,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "focusring.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,12 +44,10 @@ const char* const SuggerimentoBitBtn4 =
 const char* const SuggerimentoBitBtn5 = "Abbandona il cruciverba chiudendo la applicazione";
 
 // The board: 9 rows of 10 buttons of 41 x 41, set in from the window's edges by the room of the
-// focus ring (its 2 pixels and one of ground), so that the ring round a number of the first row
-// or column shows whole.
+// focus ring, so that the ring round a number of the first row or column shows whole.
 constexpr int SinistraTasti[10] = {0, 43, 86, 130, 173, 216, 259, 303, 346, 389};
 constexpr int AltoTasti[9] = {0, 45, 89, 134, 179, 224, 268, 313, 358};
 constexpr int LatoTasto = 41;
-constexpr int MargineTavola = 3;
 constexpr int ColonneTavola = 10;
 
 // The size the board's captions have, and the picked look: blue, 17 points, bold, underlined.
@@ -235,7 +234,7 @@ void TForm1::CreaControlli() {
 void TForm1::CreaTavola(QWidget* area) {
     auto* tavola = new QWidget(area);
     tavola->setObjectName("Tavola");
-    tavola->setGeometry(MargineTavola, MargineTavola, SinistraTasti[9] + LatoTasto,
+    tavola->setGeometry(platform::ringRoom, platform::ringRoom, SinistraTasti[9] + LatoTasto,
                         AltoTasti[8] + LatoTasto);
     for (int numero = 1; numero <= 90; ++numero) {
         auto* tasto = new TFlatSpeedButton(tavola);

@@ -7,6 +7,7 @@
 #include "ImmaginiDialoghi.h"
 #include "Produttore.h"
 #include "UrlLabel.h"
+#include "focusring.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -39,9 +40,6 @@ const QString Avviso = QStringLiteral(
 const QString Invito = QStringLiteral(
     "Ricevitori ! Chiedeteci anche il nostro programma che stampa le schedine dei vostri "
     "clienti.");
-
-// The room the focus ring takes round a control: its 2 pixels and one of ground.
-constexpr int SpazioAnello = 3;
 
 // 26 lines: the blank ones let the text enter from the bottom and leave at the top.
 QStringList Crediti() {
@@ -175,8 +173,8 @@ void TAboutBox::CreaAvviso() {
     UrlLabel2->setLinkFont(collegamento);
     UrlLabel2->setURL(QLatin1String(HostProduttore));
     UrlLabel2->setShowPrefix(true);
-    const int x = 8 + misure.horizontalAdvance(ultimaRiga + QLatin1Char(' ')) + SpazioAnello;
-    const int y = 234 + rigaFinale * misure.lineSpacing() + SpazioAnello;
+    const int x = 8 + misure.horizontalAdvance(ultimaRiga + QLatin1Char(' ')) + platform::ringRoom;
+    const int y = 234 + rigaFinale * misure.lineSpacing() + platform::ringRoom;
     UrlLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UrlLabel2->setGeometry(x, y, 623 - x, UrlLabel2->sizeHint().height());
     StringiAlTesto(*UrlLabel2);

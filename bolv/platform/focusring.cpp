@@ -18,7 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr int ringWidth = 2;
 // The value (as in HSV) of the ring's dark blue. No colour of that value is brighter than grey 64,
 // of luminance 0.051, so against any ground either it or white stands at 3.2:1 or more.
 constexpr int darkValue = 64;

@@ -19,6 +19,12 @@ class QColor;
 
 namespace platform {
 
+// The ring's width, and the room it takes round a control: that width and a pixel of ground. A
+// control set in by that room from the window's edge, or from a text beside it, shows its ring
+// whole and clear of that text.
+inline constexpr int ringWidth = 2;
+inline constexpr int ringRoom = ringWidth + 1;
+
 // The contrast of two colours, 1 to 21: the ratio of their relative luminances, each plus 0.05,
 // the brighter over the darker.
 double contrastRatio(const QColor& a, const QColor& b);

@@ -68,9 +68,8 @@ class TUrlLabel : public QLabel {
     void setLinkType(TUrlLinkType value);
 
     // Live: shows the link font and a hand pointer, takes the focus, and a click opens the
-    // address. A dead label
-    // keeps the link font's face and size, in the passive font's colour and underline, so its
-    // text has the same size and baseline either way.
+    // address. A dead label keeps the link font's face and size, in the passive font's colour
+    // and underline, so its text has the same size and baseline either way.
     bool isLive() const;
     // The address a click opens: the scheme prefix and URL.
     QString address() const;
